@@ -11,7 +11,7 @@ find_package(meshoptimizer REQUIRED)
 find_package(OpenSSL REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
-foreach(name sdl2 SDL2_mixer glesv2 bullet tinygltf stb freetype2 cairo libcurl libenet cpp-httplib sqlite3 libsodium)
+foreach(name sdl2 SDL2_mixer egl glesv2 bullet tinygltf stb freetype2 cairo libcurl libenet cpp-httplib sqlite3 libsodium)
     pkg_check_modules(${name} REQUIRED IMPORTED_TARGET ${name})
 endforeach()
 
