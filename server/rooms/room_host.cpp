@@ -1,0 +1,86 @@
+#include "rooms/room_host.h"
+
+#include "wire/codec.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <utility>
+
+namespace kestrava::server {
+namespace {
+
+constexpr std::size_t slotCount = ENET_PROTOCOL_MAXIMUM_PEER_ID;
+constexpr ClientId noClient = 0;
+constexpr enet_uint32 silenceLimitMilliseconds = 10'000;
+constexpr enet_uint32 idleWaitMilliseconds = 20;
+constexpr int socketBufferBytes = 4 * 1024 * 1024;
+
+} // namespace
+
+RoomHost::RoomHost(const std::string& address, std::uint16_t port, RoomLimits limits)
+    : clientInSlot(slotCount, noClient), service(*this, limits) {
+    ENetAddress where{.port = port};
+    if (enet_initialize() == 0 && enet_address_set_host(&where, address.c_str()) == 0)
+        host.reset(enet_host_create(&where, slotCount, 1, 0, 0));
+    if (!host) throw std::runtime_error(fmt::format("cannot listen on {}, UDP port {}", address, port));
+
+    host->maximumPacketSize = wire::maxRequestBytes;
+    host->maximumWaitingData = 4 * wire::maxRequestBytes;
+    enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, socketBufferBytes);
+}
+
+void RoomHost::run(std::stop_token stop) {
+    while (!stop.stop_requested()) {
+        ENetEvent event;
+        int pending = enet_host_service(host.get(), &event, idleWaitMilliseconds);
+        service.advanceTo(std::chrono::steady_clock::now());
+        // Servicing visits every slot, so what has already arrived is dealt with in one go.
+        for (; pending > 0; pending = enet_host_check_events(host.get(), &event)) dispatch(event);
+    }
+    for (const ClientId client : clientInSlot) drop(client);
+}
+
+void RoomHost::dispatch(const ENetEvent& event) {
+    const std::size_t slot = event.peer->incomingPeerID;
+    ClientId& client = clientInSlot[slot];
+    switch (event.type) {
+    case ENET_EVENT_TYPE_CONNECT:
+        client = ++connectionCount * slotCount + slot;
+        enet_peer_timeout(event.peer, 0, silenceLimitMilliseconds, silenceLimitMilliseconds);
+        service.connected(client);
+        break;
+    case ENET_EVENT_TYPE_RECEIVE:
+        service.received(client, {event.packet->data, event.packet->dataLength});
+        enet_packet_destroy(event.packet);
+        break;
+    case ENET_EVENT_TYPE_DISCONNECT: service.disconnected(std::exchange(client, noClient)); break;
+    case ENET_EVENT_TYPE_NONE: break;
+    }
+}
+
+ENetPeer* RoomHost::peerOf(ClientId client) {
+    const std::size_t slot = client % slotCount;
+    return client != noClient && clientInSlot[slot] == client ? &host->peers[slot] : nullptr;
+}
+
+void RoomHost::send(ClientId client, const wire::Notice& notice) {
+    ENetPeer* peer = peerOf(client);
+    if (!peer) return;
+    const wire::Bytes bytes = wire::encodeNotice(notice);
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+
+    // The library holds both directions to one size, but a room's greeting carries what several players sent.
+    const std::size_t requestLimit = std::exchange(host->maximumPacketSize, ENET_HOST_DEFAULT_MAXIMUM_PACKET_SIZE);
+    if (enet_peer_send(peer, 0, packet) != 0) enet_packet_destroy(packet);
+    host->maximumPacketSize = requestLimit;
+}
+
+void RoomHost::drop(ClientId client) {
+    if (ENetPeer* peer = peerOf(client)) {
+        clientInSlot[peer->incomingPeerID] = noClient;
+        enet_peer_disconnect_now(peer, 0);
+    }
+}
+
+} // namespace kestrava::server
