@@ -171,6 +171,12 @@ Mesh sweep(const std::vector<vec2>& section, const std::vector<vec3>& path, cons
     return loft(rings, ends);
 }
 
+Mesh lid(const Ring& ring) {
+    std::vector<Vertex> vertices;
+    for (const vec3& point : ring) vertices.push_back({point});
+    return capOf(vertices);
+}
+
 Mesh polygon(const std::vector<vec2>& outline) {
     std::vector<Vertex> vertices;
     for (const vec2& point : outline) vertices.push_back({vec3(point, 0)});

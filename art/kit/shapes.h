@@ -33,6 +33,8 @@ Mesh tube(const std::vector<vec3>& path, const std::vector<float>& radii, int si
 Mesh sweep(const std::vector<vec2>& section, const std::vector<vec3>& path, const std::vector<float>& scales = {1},
            vec3 up = {0, 1, 0}, Ends ends = Ends::Closed);
 
+// A roughly flat ring, concave or not, as one face that turns as the ring does.
+Mesh lid(const Ring& ring);
 // An outline in the x-y plane, concave or not, as one face that looks along +z.
 Mesh polygon(const std::vector<vec2>& outline);
 // The same as a flat-shaded plate, from z = -thickness / 2 to thickness / 2.

@@ -1,0 +1,115 @@
+#include "figures/binding.h"
+
+#include "kit/mesh.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace art::figures {
+
+using namespace humanoid;
+
+namespace {
+
+// From 0 at `from` to 1 at `to`, whichever is the greater.
+float ramp(float from, float to, float value) {
+    return std::clamp((value - from) / (to - from), 0.f, 1.f);
+}
+
+Pulls all(Joint joint) {
+    Pulls pulls{};
+    pulls[joint] = 1;
+    return pulls;
+}
+
+Pulls blend(Pulls from, const Pulls& to, float share) {
+    for (int joint = 0; joint < JointCount; ++joint) from[joint] = glm::mix(from[joint], to[joint], share);
+    return from;
+}
+
+float alongArm(vec3 point) {
+    return glm::dot(point - joints[RightShoulder].position, glm::normalize(vec3(1, -1, 0)));
+}
+
+int opposite(int joint) {
+    for (const auto& [right, left] : {std::pair(RightShoulder, LeftShoulder), std::pair(RightHip, LeftHip)}) {
+        if (joint >= right && joint < right + 3) return joint - right + left;
+        if (joint >= left && joint < left + 3) return joint - left + right;
+    }
+    return joint;
+}
+
+} // namespace
+
+namespace follows {
+
+Binding only(Joint joint) {
+    return [joint](vec3) { return all(joint); };
+}
+
+Pulls trunk(vec3 point) {
+    return blend(blend(all(Root), all(Spine), ramp(1.03f, 1.17f, point.y)), all(Chest), ramp(1.17f, 1.36f, point.y));
+}
+
+Pulls neck(vec3 point) {
+    return blend(trunk(point), all(Head), ramp(1.47f, 1.6f, point.y));
+}
+
+Pulls arm(vec3 point) {
+    const float along = alongArm(point);
+    const float aroundElbow = 0.055f + 0.35f * std::max(-point.z - 0.06f, 0.f); // a hanging sleeve bends more widely
+    Pulls pulls = blend(all(Chest), all(RightShoulder), ramp(-0.08f, 0.06f, along));
+    pulls = blend(pulls, all(RightElbow), ramp(-aroundElbow, aroundElbow, along + elbowY));
+    return blend(pulls, all(RightWrist), ramp(-0.025f, 0.02f, along + wristY));
+}
+
+Pulls shoulderGuard(vec3 point) {
+    return blend(all(Chest), all(RightShoulder), glm::mix(0.5f, 0.8f, ramp(-0.05f, 0.2f, alongArm(point))));
+}
+
+Pulls leg(vec3 point) {
+    Pulls pulls = blend(trunk(point), all(RightHip), ramp(1.02f, 0.84f, point.y));
+    pulls = blend(pulls, all(RightKnee), ramp(0.58f, 0.45f, point.y));
+    const bool isFoot = std::abs(point.x - joints[RightAnkle].position.x) < 0.07f;
+    return blend(pulls, all(RightAnkle), isFoot ? ramp(0.13f, 0.07f, point.y) : 0);
+}
+
+Pulls tassets(vec3 point) {
+    const float riding = glm::mix(0.55f, 0.9f, ramp(-0.12f, 0.12f, point.z));
+    return blend(trunk(point), all(point.x > 0 ? RightHip : LeftHip), riding * ramp(1.03f, 0.84f, point.y));
+}
+
+Pulls skirt(vec3 point) {
+    const float kneeShare = 0.75f * ramp(0.6f, 0.35f, point.y);
+    const Pulls legs = blend(blend(all(LeftHip), all(LeftKnee), kneeShare),
+                             blend(all(RightHip), all(RightKnee), kneeShare), glm::smoothstep(-0.13f, 0.13f, point.x));
+    return blend(trunk(point), legs, ramp(1.03f, 0.72f, point.y));
+}
+
+} // namespace follows
+
+Mesh bound(Mesh mesh, const Binding& binding) {
+    for (Vertex& vertex : mesh.vertices) {
+        Pulls pulls = binding(vertex.position);
+        for (int slot = 0; slot < 4; ++slot) {
+            const auto strongest = std::ranges::max_element(pulls);
+            vertex.joints[slot] = int(strongest - pulls.begin());
+            vertex.weights[slot] = std::exchange(*strongest, 0);
+        }
+        vertex.weights /= glm::dot(vertex.weights, vec4(1));
+    }
+    return mesh;
+}
+
+Mesh onOtherSide(const Mesh& mesh) {
+    Mesh mirrored = mirroredInX(mesh);
+    for (Vertex& vertex : mirrored.vertices)
+        for (int slot = 0; slot < 4; ++slot) vertex.joints[slot] = opposite(vertex.joints[slot]);
+    return mirrored;
+}
+
+mat4 armPlacement() {
+    return placement(joints[RightShoulder].position, turn({0, 0, 45}));
+}
+
+} // namespace art::figures

@@ -1,0 +1,38 @@
+// Cloth: kimono, sleeves, trousers, robes, sashes and coats.
+#pragma once
+
+#include "figures/figure.h"
+
+namespace art::figures {
+
+// The trunk from the neck to the hips, with `margin` of room all round.
+Form trunkForm(const Figure& figure, Color color, float margin = 0);
+
+// The trunk in a kimono whose collar crosses on the chest. Returns the surface, to print on.
+Mesh addKimono(Figure& figure, Color cloth, Color collar);
+// Only the collar and the shoulders, for under armour.
+void addCollar(Figure& figure, Color collar);
+
+// Gathered at the elbow.
+void addShortSleeves(Figure& figure, Color cloth, Side side = Side::Both, float fullness = 1);
+// Open at the wrist, hanging `drop` below the forearm. Returns the right one as it hangs from the origin.
+Mesh addWideSleeves(Figure& figure, Color cloth, Color cuff, float drop, Side side = Side::Both);
+
+// Baggy, and tied below the knee.
+void addBreeches(Figure& figure, Color cloth, float fullness = 1);
+// Pleated and wide, down to the ankle.
+void addHakama(Figure& figure, Color cloth, Color hem);
+// Around both legs, from the waist down to `hemLevel`. Returns the surface.
+Mesh addRobeSkirt(Figure& figure, Color cloth, Color hem, float hemLevel, float flare);
+
+// From `top` to `bottom`, `margin` outside the bare waist.
+void addSash(Figure& figure, Color color, float top, float bottom, float margin);
+// A bow with two hanging ends; behind the figure when its z is negative.
+void addKnot(Figure& figure, vec3 centre, float size, Color color);
+
+// A sleeveless coat over armour, open in front, with the crest on its back.
+void addWarCoat(Figure& figure);
+// A vest whose stiffened shoulders stand out like wings.
+void addWingedVest(Figure& figure, Color cloth);
+
+} // namespace art::figures

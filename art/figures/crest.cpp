@@ -1,0 +1,40 @@
+#include "figures/crest.h"
+
+namespace art::figures {
+namespace {
+
+// Three gentian flowers over five bamboo leaves.
+Motif gentians(Color color) {
+    const Motif flower{{{{0, 0.1f}, {0.17f, 0.62f}, {0, 0.85f}, {-0.17f, 0.62f}}, color}};
+    Motif motif;
+    for (float angle : {-44.f, 0.f, 44.f}) motif = motif + placed(flower, {0, 0.15f}, 1, angle);
+    for (float angle : {-84.f, -42.f, 0.f, 42.f, 84.f})
+        motif = motif + placed(leaf({0, -0.06f}, {0, -1.06f}, 0.2f, color), {0, 0.08f}, 1, angle);
+    return motif;
+}
+
+Motif threeScales(Color color) {
+    const Motif scale{{{{-0.5f, 0}, {0.5f, 0}, {0, 0.82f}}, color}};
+    return placed(scale, {0, 0.13f}) + paired(placed(scale, {0.5f, -0.69f}));
+}
+
+Motif crossInRing(Color color, Detail detail) {
+    return ring(1, 0.76f, color, detail == Detail::Close ? 14 : 8) + stroke({{-0.8f, 0, 0.13f}, {0.8f, 0, 0.13f}}, color) +
+           stroke({{0, -0.8f, 0.13f}, {0, 0.8f, 0.13f}}, color);
+}
+
+} // namespace
+
+Motif crestOf(Clan clan, Color color, Detail detail) {
+    if (clan == Clan::Minamoto) return gentians(color);
+    return clan == Clan::Satoshi ? threeScales(color) : crossInRing(color, detail);
+}
+
+Motif blossom(Color petals, Color heart) {
+    const Motif petal{{{{0, 0}, {0.36f, 0.68f}, {0, 1}, {-0.36f, 0.68f}}, petals}};
+    Motif motif = raised(oval(vec2(0), vec2(0.24f), heart, 5));
+    for (int count = 0; count < 5; ++count) motif = motif + placed(petal, vec2(0), 1, 72.f * count);
+    return motif;
+}
+
+} // namespace art::figures

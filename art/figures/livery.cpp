@@ -1,0 +1,49 @@
+#include "figures/livery.h"
+
+#include <array>
+
+namespace art::figures {
+namespace {
+
+Color accentOf(const std::array<std::uint32_t, 6>& accents, int look) {
+    return rgb(accents[look % accents.size()]);
+}
+
+} // namespace
+
+Livery liveryOf(Clan clan, int look) {
+    if (clan == Clan::Minamoto)
+        return {.lacquer = rgb(0xd03a2a, lacquered),
+                .metal = dye::gold,
+                .cord = rgb(0xf0b24c),
+                .cloth = rgb(0xc63f2e),
+                .deepCloth = rgb(0x7c2420),
+                .emblem = rgb(0xf6cf6c),
+                .straw = rgb(0xc9763c),
+                .accent = accentOf({0xf1dfb4, 0x2c2422, 0xe9a53a, 0x4d6b45, 0x5b2f52, 0xe98f6e}, look),
+                .demonSkin = rgb(0xcf5a3e),
+                .mane = rgb(0xe2622a)};
+    if (clan == Clan::Satoshi)
+        return {.lacquer = rgb(0x26272f, lacquered),
+                .metal = rgb(0xc3cad6, polished),
+                .cord = rgb(0x4468b4),
+                .cloth = rgb(0x293a62),
+                .deepCloth = rgb(0x1f2332),
+                .emblem = rgb(0xdfe4ec),
+                .straw = rgb(0x4c443e),
+                .accent = accentOf({0x5f86cf, 0xaab4c6, 0x6a4a9c, 0x2f8088, 0x8496b4, 0x3b4fa8}, look),
+                .demonSkin = rgb(0x46608f),
+                .mane = rgb(0x232739)};
+    return {.lacquer = rgb(0xf1f0ea, lacquered),
+            .metal = rgb(0x9aa9b6, polished),
+            .cord = rgb(0x353c48),
+            .cloth = rgb(0xefeadc),
+            .deepCloth = rgb(0xaeb8be),
+            .emblem = rgb(0x23272f),
+            .straw = rgb(0xeadcae),
+            .accent = accentOf({0x3f6650, 0x30353f, 0x5d4a78, 0x486a82, 0x6b5238, 0x2f6a68}, look),
+            .demonSkin = rgb(0xb9c6c2),
+            .mane = rgb(0xf6f3ea)};
+}
+
+} // namespace art::figures
