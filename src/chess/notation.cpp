@@ -12,6 +12,7 @@ namespace {
 using namespace chess;
 
 constexpr std::size_t lastMoveNumberOnOwnLine = 99;
+constexpr const char* result = "1/2-1/2";
 
 std::string localDateAndTime() {
     const std::time_t now = std::time(nullptr);
@@ -23,7 +24,7 @@ std::string localDateAndTime() {
 std::string tagHeader() {
     const std::pair<std::string, std::string> tags[] = {{"Event", "Kestrava"},        {"Site", "Undefined site"},
                                                         {"Date", localDateAndTime()}, {"White", "Chessplayer1"},
-                                                        {"Black", "Chessplayer2"},    {"Result", "1/2-1/2"}};
+                                                        {"Black", "Chessplayer2"},    {"Result", result}};
     std::string text;
     for (const auto& [name, value] : tags) text += " [" + name + " \"" + value + "\"]\n";
     return text;
@@ -109,8 +110,9 @@ void cgNotation::AddMove(std::string_view text, NotationType type) {
 }
 
 std::string cgNotation::writeFullNotation(NotationType type, FormatType format) const {
-    return (format == FormatType::PGN ? tagHeader() : "") +
-           (type == NotationType::Algebraic ? algebraicText(*this, false) : coordinateText(*this));
+    const std::string text = type == NotationType::Algebraic ? algebraicText(*this, false) : coordinateText(*this);
+    // Other programs discard a PGN game that does not end in its result.
+    return format == FormatType::PGN ? tagHeader() + text + result : text;
 }
 
 std::string cgNotation::getLogFriendlyNotation() const {

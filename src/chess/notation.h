@@ -22,7 +22,7 @@ public:
     // Adds a move like "e2-e4". Algebraic text and "0-0" or "0-0-0" add nothing.
     void AddMove(std::string_view text, NotationType type);
 
-    // "1. e4 e5 2. Nf3 " or "e2-e4 e7-e5 g1-f3 ", after the tags when the format is PGN.
+    // "1. e4 e5 2. Nf3 " or "e2-e4 e7-e5 g1-f3 ", between the tags and the result when the format is PGN.
     std::string writeFullNotation(NotationType type, FormatType format = FormatType::None) const;
     // The algebraic text with one line for each of the first 99 move numbers.
     std::string getLogFriendlyNotation() const;
