@@ -4,6 +4,7 @@
 #include "platform/core/chance.h"
 #include "platform/core/frame.h"
 #include "platform/storage/data_folder.h"
+#include "platform/ui/interface.h"
 
 #include <cmath>
 
@@ -11,6 +12,7 @@ namespace kestrava {
 
 SceneTest::SceneTest() {
     resetWorld();
+    Interface::install();
     Chance::seed(1);
     DataFolder::open(dataFolder.path());
     setFaultObserver([](const std::string& message) { ADD_FAILURE() << message; });

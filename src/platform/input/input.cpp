@@ -10,7 +10,7 @@
 #include <deque>
 #include <vector>
 
-namespace kestrava::input {
+namespace kestrava::Input {
 namespace {
 
 constexpr double doubleTapSeconds = 0.4;
@@ -176,4 +176,4 @@ void reset() {
     state = {};
 }
 
-} // namespace kestrava::input
+} // namespace kestrava::Input

@@ -17,7 +17,7 @@ struct Pointer {
     int tapCount = 0;      // 2 for the second press of a double click or double tap
 };
 
-namespace input {
+namespace Input {
 
 // The first finger while it touches, else the mouse. Further fingers never disturb it.
 const Pointer& pointer();
@@ -43,5 +43,5 @@ void beginFrame(float realSeconds);
 // Forgets all state and queued events.
 void reset();
 
-} // namespace input
+} // namespace Input
 } // namespace kestrava
