@@ -56,12 +56,6 @@ void addCell(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std:
     mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
 }
 
-float valueAlong(const std::vector<float>& values, float share) {
-    const float place = share * (values.size() - 1);
-    const auto before = static_cast<std::size_t>(place);
-    return glm::mix(values.at(before), values[std::min(before + 1, values.size() - 1)], place - before);
-}
-
 Ring ringAtDepth(const std::vector<vec2>& outline, float z) {
     Ring ring;
     for (const vec2& point : outline) ring.emplace_back(point, z);
@@ -92,6 +86,12 @@ std::vector<vec3> spline(const std::vector<vec3>& points, int count) {
         curve.push_back(glm::catmullRom(at(span - 1), at(span), at(span + 1), at(span + 2), place - span));
     }
     return curve;
+}
+
+float valueAlong(const std::vector<float>& values, float share) {
+    const float place = share * (values.size() - 1);
+    const auto before = static_cast<std::size_t>(place);
+    return glm::mix(values.at(before), values[std::min(before + 1, values.size() - 1)], place - before);
 }
 
 Mesh box(vec3 size, vec3 centre) {

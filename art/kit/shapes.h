@@ -15,6 +15,8 @@ using Ring = std::vector<vec3>;
 Ring ellipse(vec3 centre, vec2 radii, int sides);
 // `count` points along a smooth curve through the given ones, from the first to the last.
 std::vector<vec3> spline(const std::vector<vec3>& points, int count);
+// Reads values that are spread evenly from share 0 to share 1.
+float valueAlong(const std::vector<float>& values, float share);
 
 Mesh box(vec3 size, vec3 centre = vec3(0));
 Mesh ellipsoid(vec3 radii, int sides = 8, int bands = 6);

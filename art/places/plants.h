@@ -1,0 +1,25 @@
+// Trees and smaller growth. Each call throws the dice anew, so no two are alike.
+#pragma once
+
+#include "places/prop.h"
+
+namespace art::places {
+
+enum class Detail { Near, Far };
+
+// About 4.5 m high, and bent by the wind towards +x.
+Prop pine(Dice& dice, Detail detail = Detail::Near);
+// In full blossom, about 4.3 m high and 5 m across.
+Prop cherry(Dice& dice, Detail detail = Detail::Near);
+// A spire for distant woods, 1 m high.
+Mesh cedar(Color color);
+// A clipped, round shrub about 1.4 m across.
+Prop shrub(Dice& dice, Color color);
+// Blades about 0.6 m high.
+Prop grassTuft(Dice& dice, Color color);
+// A few canes about 6 m high.
+Prop bamboo(Dice& dice);
+// A drift of fallen petals.
+Prop fallenPetals(Dice& dice, float radius, int count);
+
+} // namespace art::places
