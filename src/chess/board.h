@@ -5,7 +5,6 @@
 #include "chess/castling_state.h"
 #include "chess/move.h"
 
-#include <bitset>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,7 +118,6 @@ public:
     std::vector<std::string> SquareNames; // "a8" to "h1"
 
 private:
-    using SquareSet = std::bitset<128>;
     struct Threats;
 
     void _createRules();
@@ -134,12 +132,14 @@ private:
     template <typename Visit>
     void _removeIllegalMoves(const cgMoveSet& set, Visit&& visit) const;
     template <typename Visit>
-    void forEachMove(bool white, Visit&& visit) const;
+    void forEachMove(bool white, const SquareSet& aims, Visit&& visit) const;
     void findEnPassant(const CompactMove& last);
+    SquareSet kingSquares(bool white) const;
     Threats findThreats(bool toWhite, CompactMoves& list) const;
     void respectPin(const CompactMove& attack, CompactMoves& list) const;
-    void addCastling(bool white, Wing wing, const Threats& threats, CompactMoves& list) const;
-    bool pawnAttacks(Square square, bool byWhite) const;
+    void respectThreats(const Threats& threats, CompactMoves& list) const;
+    void addCastling(bool white, Wing wing, CompactMoves& list) const;
+    bool attacksEmptySquare(Square square, bool byWhite) const;
     SquareSet _getBlockAttackSquares(const CompactMove& check) const;
     bool castlingRights(bool white, Wing wing) const;
     std::string rightsToString() const;

@@ -1,13 +1,14 @@
 #include "chess/board.h"
 
-#include "chess/move_generator.h"
 #include "chess/move_tables.h"
 #include "chess/value_modifiers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 namespace kestrava {
 
@@ -17,21 +18,34 @@ using Values = cgValueModifiers;
 
 namespace {
 
-// A stable insertion sort: the lists are short, and std::stable_sort would allocate at every node of a search.
+// A stable counting sort, as this runs at every node of a search. The list's own tail is the second buffer, so
+// a list that is used again allocates nothing.
 void sortHeaviestFirst(CompactMoves& list) {
-    for (auto next = list.begin(); next != list.end(); ++next) {
-        const CompactMove move = *next;
-        auto place = next;
-        for (; place != list.begin() && place[-1].weight < move.weight; --place) *place = place[-1];
-        *place = move;
+    const auto lightness = [](const CompactMove& move) { return INT8_MAX - move.weight; };
+    std::array<std::uint16_t, 256> places{};
+    std::array<std::uint64_t, 4> weightsInUse{};
+    for (const CompactMove& move : list) {
+        ++places[lightness(move)];
+        weightsInUse[lightness(move) / 64] |= std::uint64_t{1} << lightness(move) % 64;
     }
+    std::uint16_t next = 0;
+    for (std::size_t word = 0; word < weightsInUse.size(); ++word)
+        for (std::uint64_t bits = weightsInUse[word]; bits != 0; bits &= bits - 1)
+            next += std::exchange(places[64 * word + std::countr_zero(bits)], next);
+
+    const std::size_t count = list.size();
+    list.resize(2 * count);
+    const std::span<CompactMove> sorted(list.data(), count), unsorted(list.data() + count, count);
+    std::ranges::copy(sorted, unsorted.begin());
+    for (const CompactMove& move : unsorted) sorted[places[lightness(move)]++] = move;
+    list.resize(count);
 }
 
 } // namespace
 
 // What the opponent's moves mean for a side.
 struct cgBoard::Threats {
-    std::array<bool, mostSquares> reached{}; // by a move of a piece other than a pawn
+    SquareSet barred; // squares a king could step to that a piece other than a pawn reaches
     int checkCount = 0;
     CompactMove check;
 };
@@ -46,42 +60,53 @@ const cgMoveSet& cgBoard::_findMoveSetFor(PieceCode code, Square square) const {
 template <typename Visit>
 void cgBoard::_removeIllegalMoves(const cgMoveSet& set, Visit&& visit) const {
     const PieceCode* const board = squares.data();
-    const std::span<const std::int8_t> targets = set.moves;
     const Square from = set.from;
     const PieceCode mover = board[from];
-    const bool jumps = set.type == knight || set.type == king;
-    bool mayCapture = typeOf(set.type) != pawn;
-    bool capturesOnly = false;
+    const std::span<const cgMoveSet::Target> targets = set.targets;
 
-    for (std::size_t entry = 0; entry < targets.size(); ++entry) {
-        if (targets[entry] < 0) {
-            if (targets[entry] == cgMoveGenerator::pawnCapturesFollow) mayCapture = capturesOnly = true;
-            continue;
-        }
-        const Square to = targets[entry];
+    for (std::size_t entry = 0; entry < targets.size();) {
+        const cgMoveSet::Target target = targets[entry];
+        const Square to = target.square;
         const PieceCode met = board[to];
-        if (met == empty) {
-            if (!capturesOnly)
-                visit(CompactMove{from, to, set.positionalValues[entry]});
-            else if (to == _enPassantSquare && board[_enPassantCapturesOn] == -mover)
-                visit(CompactMove{from, to, Values::AlphaBeta_Weight_Capture, Kind::EnPassant, _enPassantCapturesOn});
+        if (met != empty) {
+            if (target.mayCapture && met * mover < 0)
+                visit(CompactMove{
+                    from, to, typeOf(met) == king ? Values::AlphaBeta_Weight_Check : Values::AlphaBeta_Weight_Capture});
+            entry = target.nextWhenBlocked;
             continue;
         }
-        if (mayCapture && (met > 0) != (mover > 0)) {
-            const auto weight = typeOf(met) == king ? Values::AlphaBeta_Weight_Check : Values::AlphaBeta_Weight_Capture;
-            visit(CompactMove{from, to, weight});
-        }
-        if (jumps || capturesOnly) continue;
-        while (entry + 1 < targets.size() && targets[entry + 1] >= 0) ++entry; // the rest of the ray is blocked
+        if (target.mayWalk)
+            visit(CompactMove{from, to, target.gain});
+        else if (to == _enPassantSquare && board[_enPassantCapturesOn] == -mover)
+            visit(CompactMove{from, to, Values::AlphaBeta_Weight_Capture, Kind::EnPassant, _enPassantCapturesOn});
+        ++entry;
     }
 }
 
+// Visits a side's moves in square order, leaving out the pieces that could not reach any aim even on an empty board.
 template <typename Visit>
-void cgBoard::forEachMove(bool white, Visit&& visit) const {
-    const std::span<const PieceCode> board = squares;
-    for (std::size_t square = 0; square < board.size(); ++square)
-        if (white ? board[square] > 0 : board[square] < 0)
-            _removeIllegalMoves(_allHypotheticalMoves->of(board[square], square), visit);
+void cgBoard::forEachMove(bool white, const SquareSet& aims, Visit&& visit) const {
+    // The pieces are gathered first, without a branch that the processor would guess wrong.
+    std::array<Square, mostSquares> occupied;
+    std::size_t count = 0;
+    const int sign = white ? 1 : -1;
+    for (Square square = 0; PieceCode code : squares) {
+        occupied[count] = square++;
+        count += code * sign > 0;
+    }
+    for (Square square : std::span(occupied).first(count)) {
+        const cgMoveSet& set = _allHypotheticalMoves->of(squares[square], square);
+        if ((set.reach & aims).any()) _removeIllegalMoves(set, visit);
+    }
+}
+
+// A set, because a search goes on after a king is captured and a set-up position may have several.
+SquareSet cgBoard::kingSquares(bool white) const {
+    SquareSet kings;
+    const std::string_view codes(reinterpret_cast<const char*>(squares.data()), squares.size());
+    const char wanted = codeOf(king, white);
+    for (std::size_t at = codes.find(wanted); at != codes.npos; at = codes.find(wanted, at + 1)) kings.set(at);
+    return kings;
 }
 
 void cgBoard::findEnPassant(const CompactMove& last) {
@@ -107,47 +132,55 @@ void cgBoard::respectPin(const CompactMove& attack, CompactMoves& list) const {
 
 // Walks the opponent's moves once, and takes the moves of pinned pieces out of the list on the way.
 cgBoard::Threats cgBoard::findThreats(bool toWhite, CompactMoves& list) const {
+    SquareSet aims = kingSquares(toWhite);
+    for (const CompactMove& move : list)
+        if (typeOf(squares[move.from]) == king) aims[move.to] = true;
+
     Threats threats;
-    forEachMove(!toWhite, [&](const CompactMove& attack) {
+    forEachMove(!toWhite, aims, [&](const CompactMove& attack) {
         const PieceCode attacker = typeOf(squares[attack.from]);
         const PieceCode victim = typeOf(squares[attack.to]);
-        if (attacker != pawn) threats.reached[attack.to] = true;
-        if (victim == king) {
+        if (victim == empty) {
+            if (aims[attack.to] && attacker != pawn) threats.barred[attack.to] = true;
+        } else if (victim == king) {
             ++threats.checkCount;
             threats.check = attack;
-        } else if (victim != empty && slides(attacker)) {
+        } else if (slides(attacker)) {
             respectPin(attack, list);
         }
     });
     return threats;
 }
 
-bool cgBoard::pawnAttacks(Square square, bool byWhite) const {
-    // The attackers stand where a pawn of the other colour would capture from this square.
-    const auto& targets = _allHypotheticalMoves->of(codeOf(pawn, !byWhite), square).moves;
-    return std::any_of(std::ranges::find(targets, cgMoveGenerator::pawnCapturesFollow) + 1, targets.end(),
-                       [&](Square from) { return squares[from] == codeOf(pawn, byWhite); });
+bool cgBoard::attacksEmptySquare(Square square, bool byWhite) const {
+    bool attacked = false;
+    forEachMove(byWhite, SquareSet().set(square),
+                [&](const CompactMove& move) { attacked |= move.to == square && typeOf(squares[move.from]) != pawn; });
+    // Attacking pawns stand where a pawn of the other colour would capture from this square.
+    for (const cgMoveSet::Target& target : _allHypotheticalMoves->of(codeOf(pawn, !byWhite), square).targets)
+        attacked |= target.mayCapture && squares[target.square] == codeOf(pawn, byWhite);
+    return attacked;
 }
 
 bool cgBoard::castlingRights(bool white, Wing wing) const {
     return !(white ? whiteHasCastled : blackHasCastled) && castling.kingAndRookUnmoved(white, wing);
 }
 
-void cgBoard::addCastling(bool white, Wing wing, const Threats& threats, CompactMoves& list) const {
-    if (!castlingAllowed || threats.checkCount > 0 || !castlingRights(white, wing)) return;
+void cgBoard::addCastling(bool white, Wing wing, CompactMoves& list) const {
+    if (!castlingAllowed || !castlingRights(white, wing)) return;
     const auto route = castling.route(white, wing);
     if (!route || squares[route->rookFrom] != codeOf(rook, white)) return;
     if (route->kingFrom / boardWidth != route->rookFrom / boardWidth) return;
+    if (std::ranges::any_of(route->cross, [this](Square square) { return squares[square] != empty; })) return;
     for (Square square : route->cross) {
-        if (squares[square] != empty) return;
         const bool kingPasses = std::abs(square - route->kingFrom) <= std::abs(route->kingTo - route->kingFrom);
-        if (kingPasses && (threats.reached[square] || pawnAttacks(square, !white))) return;
+        if (kingPasses && attacksEmptySquare(square, !white)) return;
     }
     const auto weight = wing == Wing::Left ? Values::AlphaBeta_Weight_LongCastle : Values::AlphaBeta_Weight_ShortCastle;
     list.push_back({route->kingFrom, route->kingTo, weight, Kind::Castling, route->rookFrom, route->rookTo});
 }
 
-cgBoard::SquareSet cgBoard::_getBlockAttackSquares(const CompactMove& check) const {
+SquareSet cgBoard::_getBlockAttackSquares(const CompactMove& check) const {
     SquareSet answers;
     answers.set(check.from);
     const PieceCode checker = squares[check.from];
@@ -156,20 +189,25 @@ cgBoard::SquareSet cgBoard::_getBlockAttackSquares(const CompactMove& check) con
     return answers;
 }
 
-void cgBoard::listMoves(bool asWhite, const CompactMove& last, CompactMoves& list) {
-    findEnPassant(last);
-    list.clear();
-    forEachMove(asWhite, [&list](const CompactMove& move) { list.push_back(move); });
-    const Threats threats = findThreats(asWhite, list);
-    addCastling(asWhite, Wing::Left, threats, list);
-    addCastling(asWhite, Wing::Right, threats, list);
-
+// Keeps the king off barred squares and, in check, the other pieces to the moves that answer it.
+void cgBoard::respectThreats(const Threats& threats, CompactMoves& list) const {
     const SquareSet answers = threats.checkCount == 1 ? _getBlockAttackSquares(threats.check) : SquareSet();
     std::erase_if(list, [&](const CompactMove& move) {
-        if (typeOf(squares[move.from]) == king) return threats.reached[move.to];
+        if (typeOf(squares[move.from]) == king) return threats.barred[move.to];
         if (threats.checkCount == 0) return false;
         return !answers[move.to] && !(move.kind == Kind::EnPassant && answers[move.secondFrom]);
     });
+}
+
+void cgBoard::listMoves(bool asWhite, const CompactMove& last, CompactMoves& list) {
+    findEnPassant(last);
+    list.clear();
+    // Filled in place: push_back would read back a move just written byte by byte, which stalls the processor.
+    forEachMove(asWhite, SquareSet().set(), [&list](const CompactMove& move) { list.emplace_back() = move; });
+    const Threats threats = findThreats(asWhite, list);
+    if (threats.checkCount > 0 || threats.barred.any()) respectThreats(threats, list);
+    if (threats.checkCount == 0)
+        for (Wing wing : {Wing::Left, Wing::Right}) addCastling(asWhite, wing, list);
     sortHeaviestFirst(list);
     if (list.empty()) list.push_back(nullMove());
 }
@@ -207,7 +245,8 @@ bool cgBoard::verifyLegality(const MovePtr& candidate) {
 
 bool cgBoard::isChecked(bool asWhite) const {
     bool checked = false;
-    forEachMove(!asWhite, [&](const CompactMove& attack) { checked |= typeOf(squares[attack.to]) == king; });
+    forEachMove(!asWhite, kingSquares(asWhite),
+                [&](const CompactMove& attack) { checked |= typeOf(squares[attack.to]) == king; });
     return checked;
 }
 

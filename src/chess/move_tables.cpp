@@ -6,17 +6,37 @@
 #include <algorithm>
 
 namespace kestrava {
+namespace {
 
-cgMoveSet::cgMoveSet(const std::vector<int>& targets, Square square, PieceCode kind)
-    : from(square), moves(targets.begin(), targets.end()), type(kind) {
+bool isMarker(int entry) {
+    return entry < 0;
+}
+
+} // namespace
+
+cgMoveSet::cgMoveSet(const std::vector<int>& entries, Square square, PieceCode kind)
+    : from(square), moves(entries.begin(), entries.end()), type(kind) {
     const auto worth = [kind](int at) { return cgValueModifiers::position(chess::typeOf(kind), at); };
-    for (int target : targets) positionalValues.push_back(target < 0 ? 0 : worth(target) - worth(square));
+    const bool isPawn = chess::typeOf(kind) == chess::pawn;
+    bool pawnCaptures = false;
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+        positionalValues.push_back(isMarker(*entry) ? 0 : worth(*entry) - worth(square));
+        pawnCaptures |= *entry == cgMoveGenerator::pawnCapturesFollow;
+        if (isMarker(*entry)) continue;
+        reach.set(*entry);
+        const bool hidesOthers = chess::slides(kind) || (isPawn && !pawnCaptures);
+        const auto skipped = hidesOthers ? std::find_if(entry, entries.end(), isMarker) - entry : 1;
+        targets.push_back({.square = static_cast<Square>(*entry),
+                           .gain = positionalValues.back(),
+                           .mayWalk = !pawnCaptures,
+                           .mayCapture = !isPawn || pawnCaptures,
+                           .nextWhenBlocked = static_cast<std::uint8_t>(targets.size() + skipped)});
+    }
 }
 
 std::span<const std::int8_t> cgMoveSet::_getFullRayFor(Square square) const {
     const auto found = std::ranges::find(moves, square);
     if (found == moves.end()) return {};
-    const auto isMarker = [](int entry) { return entry < 0; };
     return {std::find_if(std::make_reverse_iterator(found), moves.rend(), isMarker).base(),
             std::find_if(found, moves.end(), isMarker)};
 }

@@ -9,11 +9,16 @@
 
 namespace kestrava {
 
-// Targets are signed bytes, which bounds the size of a board.
-inline constexpr int mostSquares = 128;
-
 struct cgMoveSet {
-    cgMoveSet(const std::vector<int>& targets, Square square, PieceCode kind);
+    struct Target {
+        Square square;
+        std::int8_t gain;
+        bool mayWalk : 1;             // false for a pawn's diagonals
+        bool mayCapture : 1;          // false for a pawn's steps ahead
+        std::uint8_t nextWhenBlocked; // the first target that a piece on this one does not hide
+    };
+
+    cgMoveSet(const std::vector<int>& entries, Square square, PieceCode kind);
 
     // The ray that holds the square, from the piece outward; empty when there is none.
     std::span<const std::int8_t> _getFullRayFor(Square square) const;
@@ -24,6 +29,8 @@ struct cgMoveSet {
     std::vector<std::int8_t> moves;            // targets, and the markers of cgMoveGenerator
     PieceCode type;                            // positive but for the black pawn
     std::vector<std::int8_t> positionalValues; // the gain of moving to each entry of `moves`
+    std::vector<Target> targets;               // both lists with the markers worked out, as the search walks them
+    SquareSet reach;                           // the squares of all targets
 };
 
 class MoveTables {

@@ -1,12 +1,17 @@
 // Squares and piece codes, the vocabulary of the rules.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 
 namespace kestrava {
 
 // row * width + file. Row 0 is black's back rank: on 8 x 8, a8 is 0 and h1 is 63.
 using Square = std::uint8_t;
+
+// The move tables hold squares as signed bytes, which bounds the size of a board.
+inline constexpr int mostSquares = 128;
+using SquareSet = std::bitset<mostSquares>;
 
 // One of the types below for white, its negative for black, 0 for an empty square.
 using PieceCode = std::int8_t;
