@@ -117,17 +117,27 @@ void VertexArray::drawIndices(std::size_t first, std::size_t count) const {
                    reinterpret_cast<const void*>(first * sizeof(GLuint)));
 }
 
+GLuint boundFramebuffer() {
+    GLint name = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &name);
+    return static_cast<GLuint>(name);
+}
+
 void Framebuffer::addStorage(GLenum attachment, GLenum format, int samples) {
     const GLuint added = storage.emplace_back().id();
     glBindRenderbuffer(GL_RENDERBUFFER, added);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, pixels.x, pixels.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, id());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, added);
+    const GLuint before = boundFramebuffer();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, id());
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, attachment, GL_RENDERBUFFER, added);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, before);
 }
 
 void Framebuffer::addTexture(GLenum attachment, GLuint texture) {
-    glBindFramebuffer(GL_FRAMEBUFFER, id());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
+    const GLuint before = boundFramebuffer();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, id());
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, before);
 }
 
 void Framebuffer::bind() const {

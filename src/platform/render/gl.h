@@ -97,7 +97,9 @@ private:
     Buffer indices;
 };
 
-// Something to draw into. Adding to it leaves it bound.
+GLuint boundFramebuffer();
+
+// Something to draw into.
 class Framebuffer {
 public:
     explicit Framebuffer(glm::ivec2 size) : pixels(size) {}

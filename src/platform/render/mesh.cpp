@@ -50,6 +50,7 @@ std::size_t Mesh::triangleCount() const {
 }
 
 Bounds Mesh::posedBounds(std::span<const glm::mat4> skin) const {
+    if (!skinned()) return wholeBounds.transformed(skin.front());
     Bounds posed;
     for (std::size_t bone = 0; bone < boundsOfBones.size(); ++bone)
         posed.include(boundsOfBones[bone].transformed(skin[bone]));

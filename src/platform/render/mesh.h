@@ -57,7 +57,7 @@ public:
     // At rest, in the mesh's own space.
     const Bounds& bounds() const { return wholeBounds; }
     const Bounds& partBounds(std::size_t part) const { return boundsOfParts[part]; }
-    // A box that holds the mesh in a pose, given as one skin matrix for each bone.
+    // A box that holds the mesh in a pose, given as a skin matrix for each bone, or a single one if it is rigid.
     Bounds posedBounds(std::span<const glm::mat4> skin) const;
 
 private:

@@ -1,0 +1,181 @@
+#include "platform/render/mesh_painter.h"
+
+#include "platform/render/surface_shader.h"
+
+#include <glm/gtc/matrix_access.hpp>
+
+#include <algorithm>
+#include <ranges>
+
+namespace kestrava {
+namespace {
+
+bool castsShadow(const MeshDraw& draw, const Material& material) {
+    return material.castsShadow || (draw.figure && !material.blended);
+}
+
+bool needsShadows(const DrawList& list) {
+    const auto casts = [](const MeshDraw& draw) {
+        return std::ranges::any_of(draw.mesh->parts(), [&](auto& part) { return castsShadow(draw, part.material); });
+    };
+    const auto receives = [](const MeshDraw& draw) { return draw.inView && !draw.figure; };
+    return shadowsEnabled() && std::ranges::any_of(list.meshes, casts) && std::ranges::any_of(list.meshes, receives);
+}
+
+unsigned surfaceFeatures(const MeshDraw& draw, const Material& material, bool glossy, bool shadowsCast) {
+    const unsigned blending = material.blended ? BlendedSurface : 0u;
+    if (material.unlit) return blending | UnlitSurface;
+    if (material.water) return blending | WaterSurface;
+
+    unsigned features = blending;
+    if (material.doubleSided) features |= TwoSidedSurface;
+    if (draw.figure || (glossy && !material.blended && material.sway == 0)) features |= PolishedSurface;
+    if (shadowsCast && !draw.figure) features |= ShadowedSurface;
+    return features;
+}
+
+void chooseLights(gl::Program& program, const DrawList& list, const Bounds& bounds) {
+    // The choice does not depend on the camera, so no light comes and goes as it moves.
+    std::vector<std::pair<float, const LightDraw*>> reaching;
+    for (const LightDraw& light : list.lights) {
+        const float falloff = bounds.distanceTo(light.position) / light.range;
+        if (falloff < 1) reaching.emplace_back(falloff, &light);
+    }
+    std::ranges::stable_sort(reaching, {}, [](const auto& entry) { return entry.first; });
+
+    std::vector<glm::vec4> places, colors;
+    for (const auto& [falloff, light] : reaching | std::views::take(maxLightsOnMesh)) {
+        places.emplace_back(light->position, 1 / light->range);
+        colors.emplace_back(light->color, 0);
+    }
+    program.set("lightCount", static_cast<int>(places.size()));
+    program.set("lightPlaces", places);
+    program.set("lightColors", colors);
+}
+
+void cull(GLenum side, const MeshDraw& draw) {
+    glEnable(GL_CULL_FACE);
+    glCullFace(side);
+    const bool mirrored = glm::determinant(glm::mat3(draw.toWorld.front())) < 0;
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+}
+
+} // namespace
+
+void MeshPainter::castShadows(const DrawList& list) {
+    shadowsCast = needsShadows(list);
+    if (!shadowsCast) return;
+
+    programInUse = nullptr;
+    shadowMap.begin(list);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4);
+    const Frustum patch(shadowMap.worldToClip());
+    for (const MeshDraw& draw : list.meshes) {
+        for (std::size_t part = 0; part < draw.mesh->parts().size(); ++part) {
+            const Material& material = draw.mesh->parts()[part].material;
+            if (!castsShadow(draw, material) || !patch.touches(draw.partBounds(part))) continue;
+            prepare(ShadowCaster, list, draw, material).set("worldToClip", shadowMap.worldToClip());
+            meshes.of(draw.mesh).parts[part].drawSilhouette();
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void MeshPainter::drawSolid(const DrawList& list) {
+    programInUse = nullptr;
+    shadowMap.bindTexture();
+    for (const MeshDraw& draw : list.meshes)
+        if (draw.inView) drawSurfaces(list, draw, false);
+    for (const MeshDraw& draw : list.meshes)
+        if (draw.inView && draw.outlined) drawOutline(list, draw);
+}
+
+void MeshPainter::drawBlended(const DrawList& list) {
+    programInUse = nullptr;
+    shadowMap.bindTexture();
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    for (const MeshDraw& draw : list.meshes | std::views::reverse)
+        if (draw.inView) drawSurfaces(list, draw, true);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void MeshPainter::drawSurfaces(const DrawList& list, const MeshDraw& draw, bool blended) {
+    const Frustum view(list.viewpoint.worldToClip);
+    for (std::size_t index = 0; index < draw.mesh->parts().size(); ++index) {
+        const Material& material = draw.mesh->parts()[index].material;
+        if (material.blended != blended) continue;
+        const Bounds bounds = draw.partBounds(index);
+        if (!view.touches(bounds)) continue;
+
+        const GpuPart& part = meshes.of(draw.mesh).parts[index];
+        chooseLights(prepare(surfaceFeatures(draw, material, part.glossy(), shadowsCast), list, draw, material), list,
+                     bounds);
+        cull(GL_BACK, draw);
+        if (material.doubleSided) glDisable(GL_CULL_FACE);
+        part.drawSurface();
+    }
+}
+
+// The far side of a slightly swollen copy shows around the figure as a line.
+void MeshPainter::drawOutline(const DrawList& list, const MeshDraw& draw) {
+    cull(GL_FRONT, draw);
+    for (std::size_t part = 0; part < draw.mesh->parts().size(); ++part) {
+        const Material& material = draw.mesh->parts()[part].material;
+        if (material.blended) continue;
+        prepare(InkOutline, list, draw, material);
+        meshes.of(draw.mesh).parts[part].drawHull();
+    }
+}
+
+gl::Program& MeshPainter::prepare(unsigned features, const DrawList& list, const MeshDraw& draw,
+                                  const Material& material) {
+    if (draw.mesh->skinned()) features |= SkinnedSurface;
+    if (material.sway > 0) features |= SwayingSurface;
+    if (!programs.contains(features))
+        programs.try_emplace(features, surfaceVertexShader(features), surfaceFragmentShader(features));
+    gl::Program& program = programs.at(features);
+    if (&program != programInUse) {
+        programInUse = &program;
+        program.use();
+        describeView(program, list);
+    }
+
+    std::array<glm::vec4, 3 * Mesh::maxBones> rows;
+    std::size_t rowCount = 0;
+    for (const glm::mat4& matrix : draw.toWorld)
+        for (int row = 0; row < 3; ++row) rows[rowCount++] = glm::row(matrix, row);
+    program.set("toWorld", std::span(rows).first(rowCount));
+    program.set("tint", draw.tint);
+    program.set("glow", material.glow);
+    program.set("fogAmount", material.fog);
+    program.set("movement", material.water ? material.swell : material.sway);
+    return program;
+}
+
+void MeshPainter::describeView(gl::Program& program, const DrawList& list) const {
+    const Viewpoint& viewpoint = list.viewpoint;
+    program.set("worldToClip", viewpoint.worldToClip);
+    program.set("viewSize", viewpoint.size);
+    program.set("eye", viewpoint.position);
+    program.set("time", viewpoint.time);
+    program.set("worldToShadow", shadowMap.worldToTexture());
+    program.set("shadowTexel", shadowMap.texelSize());
+
+    const Sky& sky = list.lighting;
+    program.set("keyDirection", glm::normalize(sky.keyDirection));
+    program.set("keyColor", sky.keyColor);
+    program.set("fillColor", sky.fillColor);
+    program.set("bounceColor", sky.bounceColor);
+    program.set("rimColor", sky.rimColor);
+    program.set("discDirection", sky.discDirection);
+    program.set("discColor", sky.discSize > 0 ? sky.discColor : glm::vec3(0));
+    program.set("fogColor", sky.horizon);
+    const float fogBegins = glm::dot(viewpoint.forward, viewpoint.position) + sky.fogStart;
+    program.set("fogPlane", glm::vec4(viewpoint.forward, -fogBegins) / (sky.fogEnd - sky.fogStart));
+}
+
+} // namespace kestrava
