@@ -12,8 +12,9 @@ Mesh lamellar(const Figure& figure, Form outline, int rows, int cordsPerSide);
 enum class Cuirass { Plain, Laced };
 void addCuirass(Figure& figure, Cuirass kind);
 
-// The skirt of six hanging panels.
-void addTassets(Figure& figure, float length, int rows);
+// The skirt of hanging panels. Under a coat only the front ones are worth their triangles.
+enum class Tassets { AllRound, Front, OverHakama };
+void addTassets(Figure& figure, float length, int rows, Tassets which = Tassets::AllRound);
 // `size` 1 reaches the elbow.
 void addShoulderGuards(Figure& figure, float size, Side side = Side::Both);
 // Plates on the forearms and the backs of the hands.

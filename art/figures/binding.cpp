@@ -59,8 +59,7 @@ Pulls arm(vec3 point) {
     const float along = alongArm(point);
     const float aroundElbow = 0.055f + 0.35f * std::max(-point.z - 0.06f, 0.f); // a hanging sleeve bends more widely
     Pulls pulls = blend(all(Chest), all(RightShoulder), ramp(-0.08f, 0.06f, along));
-    pulls = blend(pulls, all(RightElbow), ramp(-aroundElbow, aroundElbow, along + elbowY));
-    return blend(pulls, all(RightWrist), ramp(-0.025f, 0.02f, along + wristY));
+    return blend(pulls, all(RightElbow), ramp(-aroundElbow, aroundElbow, along + elbowY));
 }
 
 Pulls shoulderGuard(vec3 point) {
@@ -75,12 +74,19 @@ Pulls leg(vec3 point) {
 }
 
 Pulls tassets(vec3 point) {
-    const float riding = glm::mix(0.55f, 0.9f, ramp(-0.12f, 0.12f, point.z));
-    return blend(trunk(point), all(point.x > 0 ? RightHip : LeftHip), riding * ramp(1.03f, 0.84f, point.y));
+    const float riding = glm::mix(0.5f, 0.85f, ramp(-0.12f, 0.12f, point.z));
+    const Pulls thighs = blend(all(LeftHip), all(RightHip), ramp(-0.16f, 0.16f, point.x));
+    return blend(trunk(point), thighs, riding * ramp(1.03f, 0.84f, point.y));
+}
+
+Pulls coat(vec3 point) {
+    const float riding = glm::mix(0.15f, 0.65f, ramp(-0.3f, 0.2f, point.z));
+    const Pulls thighs = blend(all(LeftHip), all(RightHip), ramp(-0.25f, 0.25f, point.x));
+    return blend(trunk(point), thighs, riding * ramp(1.05f, 0.7f, point.y));
 }
 
 Pulls skirt(vec3 point) {
-    const float kneeShare = 0.75f * ramp(0.6f, 0.35f, point.y);
+    const float kneeShare = glm::mix(0.45f, 0.8f, ramp(-0.2f, 0.1f, point.z)) * ramp(0.6f, 0.35f, point.y);
     const Pulls legs = blend(blend(all(LeftHip), all(LeftKnee), kneeShare),
                              blend(all(RightHip), all(RightKnee), kneeShare), glm::smoothstep(-0.13f, 0.13f, point.x));
     return blend(trunk(point), legs, ramp(1.03f, 0.72f, point.y));

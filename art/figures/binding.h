@@ -17,12 +17,15 @@ Binding only(humanoid::Joint joint);
 Pulls trunk(vec3 point);
 // The neck, and what hangs from the head on to the shoulders and back.
 Pulls neck(vec3 point);
+// Down to the wrist. A hand follows its wrist alone, as a blend there would pinch whenever it turns.
 Pulls arm(vec3 point);
 // Tied at the collarbone and pushed about by the upper arm.
 Pulls shoulderGuard(vec3 point);
 Pulls leg(vec3 point);
 // Plates that hang from the waist and ride on the nearer thigh.
 Pulls tassets(vec3 point);
+// Hangs from the shoulders; the thighs push its front aside.
+Pulls coat(vec3 point);
 // Cloth that hangs around both legs.
 Pulls skirt(vec3 point);
 

@@ -5,18 +5,16 @@
 
 namespace art::figures {
 
-// The trunk from the neck to the hips, with `margin` of room all round.
-Form trunkForm(const Figure& figure, Color color, float margin = 0);
-
 // The trunk in a kimono whose collar crosses on the chest. Returns the surface, to print on.
 Mesh addKimono(Figure& figure, Color cloth, Color collar);
-// Only the collar and the shoulders, for under armour.
+// Only the band about the neck, for under armour.
 void addCollar(Figure& figure, Color collar);
 
 // Gathered at the elbow.
 void addShortSleeves(Figure& figure, Color cloth, Side side = Side::Both, float fullness = 1);
-// Open at the wrist, hanging `drop` below the forearm. Returns the right one as it hangs from the origin.
-Mesh addWideSleeves(Figure& figure, Color cloth, Color cuff, float drop, Side side = Side::Both);
+// Open at the wrist, hanging `drop` below the forearm. In the design, x runs from the arm into the sleeve's bag and y
+// down from the shoulder.
+void addWideSleeves(Figure& figure, Color cloth, Color cuff, float drop, const Motif& design = {});
 
 // Baggy, and tied below the knee.
 void addBreeches(Figure& figure, Color cloth, float fullness = 1);
@@ -32,6 +30,10 @@ void addKnot(Figure& figure, vec3 centre, float size, Color color);
 
 // A sleeveless coat over armour, open in front, with the crest on its back.
 void addWarCoat(Figure& figure);
+// Short, striped and ragged, over the back and shoulders.
+void addTravelCape(Figure& figure);
+// A monk's patchwork stole, from the left shoulder to the right hip, and its apron.
+void addStole(Figure& figure);
 // A vest whose stiffened shoulders stand out like wings.
 void addWingedVest(Figure& figure, Color cloth);
 

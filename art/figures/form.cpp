@@ -15,7 +15,8 @@ struct Row {
 
 vec3 cornerOf(const Form& form, const Hoop& hoop, int side) {
     const bool closes = form.arc.y - form.arc.x >= 360;
-    const float angle = glm::radians(glm::mix(form.arc.x, form.arc.y, float(closes ? side % form.sides : side) / form.sides));
+    const float angle =
+        glm::radians(glm::mix(form.arc.x, form.arc.y, float(closes ? side % form.sides : side) / form.sides));
     const vec2 way(std::sin(angle), std::cos(angle));
     const float power = 2 + 3 * form.square;
     const vec2 unit = way / std::pow(std::pow(std::abs(way.x), power) + std::pow(std::abs(way.y), power), 1 / power);
@@ -78,6 +79,9 @@ Mesh meshOf(Form form, Detail detail) {
     if (detail == Detail::Board) {
         std::erase_if(form.hoops, [](const Hoop& hoop) { return hoop.closeOnly; });
         for (Hoop& hoop : form.hoops) hoop.fold = 0;
+        // Few sides cut the corners; this gives back the bulk that they lose.
+        const float bulk = 2 / (1 + std::cos(glm::radians(form.arc.y - form.arc.x) / form.sides / 2));
+        form = widened(form, bulk, bulk);
     }
     std::vector<Row> rows;
     for (const Hoop& hoop : form.hoops)

@@ -21,6 +21,11 @@ Livery liveryOf(Clan clan, int look) {
                 .emblem = rgb(0xf6cf6c),
                 .straw = rgb(0xc9763c),
                 .accent = accentOf({0xf1dfb4, 0x2c2422, 0xe9a53a, 0x4d6b45, 0x5b2f52, 0xe98f6e}, look),
+                .stole = rgb(0xc98a34),
+                .blossom = rgb(0xf9dc94),
+                .pelt = rgb(0xe39a34),
+                .demonMask = rgb(0xc92a22, lacquered),
+                .horn = dye::bone,
                 .demonSkin = rgb(0xcf5a3e),
                 .mane = rgb(0xe2622a)};
     if (clan == Clan::Satoshi)
@@ -32,7 +37,12 @@ Livery liveryOf(Clan clan, int look) {
                 .emblem = rgb(0xdfe4ec),
                 .straw = rgb(0x4c443e),
                 .accent = accentOf({0x5f86cf, 0xaab4c6, 0x6a4a9c, 0x2f8088, 0x8496b4, 0x3b4fa8}, look),
-                .demonSkin = rgb(0x46608f),
+                .stole = rgb(0x4a4072),
+                .blossom = rgb(0xdfe4ec),
+                .pelt = rgb(0x59607a),
+                .demonMask = rgb(0x3f5fa6, lacquered),
+                .horn = dye::bone,
+                .demonSkin = rgb(0x3f5682),
                 .mane = rgb(0x232739)};
     return {.lacquer = rgb(0xf1f0ea, lacquered),
             .metal = rgb(0x9aa9b6, polished),
@@ -42,6 +52,11 @@ Livery liveryOf(Clan clan, int look) {
             .emblem = rgb(0x23272f),
             .straw = rgb(0xeadcae),
             .accent = accentOf({0x3f6650, 0x30353f, 0x5d4a78, 0x486a82, 0x6b5238, 0x2f6a68}, look),
+            .stole = rgb(0x93a58c),
+            .blossom = rgb(0x8d7fb8),
+            .pelt = rgb(0xd8c28c),
+            .demonMask = rgb(0xf1f0ea, lacquered),
+            .horn = dye::iron,
             .demonSkin = rgb(0xb9c6c2),
             .mane = rgb(0xf6f3ea)};
 }

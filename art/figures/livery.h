@@ -10,6 +10,8 @@ constexpr float lacquered = 0.5f, polished = 0;
 
 namespace dye {
 constexpr Color gold = rgb(0xe6b94e, polished);
+constexpr Color brocade = rgb(0xe2b550); // gold thread
+constexpr Color gauze = rgb(0x211e22, lacquered);
 constexpr Color iron = rgb(0x34333a, lacquered);
 constexpr Color leather = rgb(0x4a3226);
 constexpr Color linen = rgb(0xf4efe2);
@@ -27,7 +29,12 @@ struct Livery {
     Color deepCloth; // trousers, linings
     Color emblem;    // the crest on lacquer or cloth
     Color straw;
-    Color accent; // sashes and knots; differs between characters
+    Color accent;  // sashes and knots; differs between characters
+    Color stole;   // a monk's
+    Color blossom; // on a lady's kimono
+    Color pelt;
+    Color demonMask;
+    Color horn;
     Color demonSkin;
     Color mane;
 };

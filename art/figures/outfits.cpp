@@ -23,25 +23,25 @@ void ashigaru(Figure& figure) {
     addHead(figure);
     if (figure.isClose()) addCloseHair(figure);
     addConicalHat(figure);
-    addChinCord(figure, dye::linen);
+    addChinCord(figure, livery.accent);
     addCuirass(figure, Cuirass::Plain);
     addTassets(figure, 0.19f, 2);
     addSash(figure, livery.accent, 1.09f, 1.025f, 0.016f);
-    if (figure.variant(2)) addRationRoll(figure);
+    if (figure.variant(3) == 1) addRationRoll(figure);
     addScabbards(figure, 0.03f);
     addShortSleeves(figure, livery.cloth);
     addForearms(figure, figure.features.skin, figure.features.skin);
     addFists(figure, figure.features.skin);
-    addBreeches(figure, livery.deepCloth);
-    addShins(figure, glm::mix(dye::linen, livery.cloth, 0.35f), livery.deepCloth);
-    addFeet(figure, figure.features.skin);
+    addBreeches(figure, glm::mix(livery.deepCloth, livery.accent, 0.12f));
+    addShins(figure, glm::mix(shade(dye::rope, 1.15f), livery.deepCloth, 0.25f), livery.deepCloth);
+    addFeet(figure, shade(livery.deepCloth, 0.7f));
 }
 
 // What every warrior in full armour wears below the neck.
-void harness(Figure& figure, float guardSize, float tassetLength) {
+void harness(Figure& figure, float guardSize, float tassetLength, Tassets tassets = Tassets::AllRound) {
     const Livery& livery = figure.livery;
     addCuirass(figure, Cuirass::Laced);
-    addTassets(figure, tassetLength, 4);
+    addTassets(figure, tassetLength, 4, tassets);
     addShoulderGuards(figure, guardSize);
     addShortSleeves(figure, livery.cloth, Side::Both, 0.9f);
     addForearms(figure, livery.deepCloth, livery.deepCloth);
@@ -60,7 +60,7 @@ void samurai(Figure& figure) {
     addChinCord(figure, figure.livery.accent);
     harness(figure, 1, 0.3f);
     addSash(figure, figure.livery.accent, 1.095f, 1.025f, 0.018f);
-    if (figure.isClose()) addKnot(figure, {0, 1.35f, -0.145f}, 0.075f, figure.livery.accent);
+    addKnot(figure, {0, 1.35f, -0.148f}, 0.075f, figure.livery.accent);
     addScabbards(figure, 0.035f);
 }
 
@@ -74,7 +74,7 @@ void hatamoto(Figure& figure) {
     harness(figure, 1.4f, 0.34f);
     addThighGuards(figure);
     addRopeBelt(figure, figure.livery.accent, 0.015f);
-    if (figure.isClose()) addKnot(figure, {0, 1.35f, -0.19f}, 0.11f, figure.livery.accent);
+    addKnot(figure, {0, 1.35f, -0.195f}, 0.11f, figure.livery.accent);
 }
 
 void oni(Figure& figure) {
@@ -87,7 +87,7 @@ void oni(Figure& figure) {
     addFists(figure, livery.demonSkin, 1.35f);
     addPelt(figure);
     addRopeBelt(figure, figure.character.look % 2 ? livery.accent : dye::rope, 0.012f);
-    addBreeches(figure, livery.deepCloth);
+    addBreeches(figure, livery.deepCloth, 1.08f);
     addShins(figure, livery.demonSkin, dye::iron);
     addFeet(figure, livery.demonSkin);
 }
@@ -101,6 +101,7 @@ void archer(Figure& figure) {
     const Mesh kimono = addKimono(figure, livery.cloth, livery.accent);
     figure.add(printed(kimono, figure.crest({-0.11f, 1.35f}, 0.042f, livery.emblem)), follows::trunk);
     addSash(figure, livery.accent, 1.11f, 1.02f, 0.012f);
+    addKnot(figure, {0, 1.07f, 0.135f}, 0.06f, livery.accent);
     addShortSleeves(figure, livery.cloth, Side::Right, 1.2f);
     addShortSleeves(figure, livery.deepCloth, Side::Left, 0.9f);
     addShoulderGuards(figure, 0.75f, Side::Left);
@@ -150,6 +151,7 @@ void monk(Figure& figure) {
     addHead(figure);
     addCowl(figure);
     addKimono(figure, livery.cloth, livery.deepCloth);
+    addStole(figure);
     addBeads(figure);
     addWideSleeves(figure, livery.cloth, livery.deepCloth, 0.2f);
     addRobeSkirt(figure, livery.cloth, livery.deepCloth, 0.27f, 0.34f);
@@ -165,18 +167,20 @@ void ronin(Figure& figure) {
     if (figure.isClose()) addCloseHair(figure);
     addStrawHat(figure);
     addChinCord(figure, dye::rope);
-    const Mesh kimono = addKimono(figure, livery.cloth, livery.accent);
-    figure.add(printed(kimono, figure.crest({0, 1.32f}, 0.085f, livery.emblem), 180), follows::trunk);
-    const Mesh sleeve = addWideSleeves(figure, livery.cloth, livery.cloth, 0.14f);
+    addKimono(figure, livery.cloth, livery.accent);
+    addTravelCape(figure);
+
     Motif peaks;
-    for (int peak = -3; peak <= 1; ++peak) peaks.push_back({{{peak * 0.07f - 0.035f, -0.505f}, {peak * 0.07f + 0.035f, -0.505f}, {peak * 0.07f, -0.41f}}, livery.emblem});
-    figure.addToArm(printed(sleeve, paired(peaks), 90));
+    for (int peak = -1; peak <= 3; ++peak)
+        peaks.push_back({{{peak * 0.07f - 0.035f, -0.505f}, {peak * 0.07f + 0.035f, -0.505f}, {peak * 0.07f, -0.41f}},
+                         livery.emblem});
+    addWideSleeves(figure, livery.cloth, livery.cloth, 0.14f, peaks);
     addHakama(figure, livery.deepCloth, livery.deepCloth);
     addSash(figure, livery.accent, 1.11f, 1.03f, 0.014f);
     addKnot(figure, {0, 1.06f, 0.14f}, 0.07f, livery.accent);
     addScabbards(figure, 0.03f);
     addShins(figure, figure.features.skin, figure.features.skin);
-    bareExtremities(figure, figure.features.skin);
+    bareExtremities(figure, shade(livery.deepCloth, 0.7f));
 }
 
 void onnaMusha(Figure& figure) {
@@ -186,17 +190,22 @@ void onnaMusha(Figure& figure) {
     addHead(figure);
     addCourtHair(figure);
     addKimono(figure, livery.cloth, contrast);
-    const Mesh sleeve = addWideSleeves(figure, livery.cloth, contrast, 0.36f);
+
     const Mesh skirt = addRobeSkirt(figure, livery.cloth, contrast, 0.05f, 0.35f);
-    const Color petals = figure.character.clan == Clan::Shimazu ? rgb(0x8d7fb8) : livery.emblem;
+    const Color petals = livery.blossom;
     const Motif flower = figure.isClose() ? blossom(petals, dye::gold) : oval(vec2(0), vec2(0.8f), petals, 4);
     const int flowers = figure.byDetail(13, 7);
     for (int count = 0; count < flowers; ++count)
-        figure.add(printed(skirt, placed(flower, {0, 0.24f + 0.5f * count / flowers}, 0.062f - 0.002f * count, 40.f * count), 137.5f * count, 0, 0.005f), follows::skirt);
-    figure.addToArm(printed(sleeve, placed(flower, {0.26f, -0.39f}, 0.06f) + placed(flower, {0.1f, -0.3f}, 0.045f, 30), 90, 0, 0.004f));
-    addSash(figure, dye::gold, 1.25f, 1.07f, 0.016f);
+        figure.add(printed(skirt,
+                           placed(flower, {0, 0.24f + 0.5f * count / flowers}, 0.062f - 0.002f * count, 40.f * count),
+                           137.5f * count, 0, 0.005f),
+                   follows::skirt);
+    addWideSleeves(figure, livery.cloth, contrast, 0.32f,
+                   placed(flower, {0.24f, -0.39f}, 0.06f) + placed(flower, {0.09f, -0.3f}, 0.045f, 30));
+    addSash(figure, dye::brocade, 1.25f, 1.07f, 0.016f);
     if (figure.isClose()) addSash(figure, livery.deepCloth, 1.172f, 1.15f, 0.024f);
-    addKnot(figure, {0, 1.17f, -0.16f}, 0.22f, dye::gold);
+    addKnot(figure, {0, 1.17f, -0.15f}, 0.22f, dye::brocade);
+    if (figure.isClose()) addShins(figure, dye::linen, dye::linen);
     bareExtremities(figure, dye::linen);
 }
 
@@ -208,16 +217,16 @@ void onnaBugeisha(Figure& figure) {
     addHeadband(figure, dye::linen, 0.012f);
     addTiara(figure);
     addCuirass(figure, Cuirass::Laced);
-    addTassets(figure, 0.24f, 3);
+    addTassets(figure, 0.24f, 3, Tassets::OverHakama);
     addShoulderGuards(figure, 0.72f);
-    addSash(figure, dye::gold, 1.11f, 1.025f, 0.018f);
-    addKnot(figure, {0, 1.08f, -0.15f}, 0.15f, dye::gold);
+    addSash(figure, dye::brocade, 1.11f, 1.025f, 0.018f);
+    addKnot(figure, {0, 1.08f, -0.15f}, 0.15f, dye::brocade);
     addScabbards(figure, 0.035f);
     addShortSleeves(figure, livery.cloth, Side::Both, 0.95f);
     addForearms(figure, livery.deepCloth, livery.deepCloth);
     addBracers(figure);
     addFists(figure, figure.features.skin, 0.95f);
-    addHakama(figure, livery.cloth, dye::gold);
+    addHakama(figure, livery.cloth, dye::brocade);
     addShins(figure, dye::linen, dye::linen);
     addFeet(figure, dye::linen);
 }
@@ -228,7 +237,8 @@ void damiyo(Figure& figure) {
     addHelmet(figure, 0.22f);
     addCrescentCrest(figure);
     addChinCord(figure, figure.livery.accent);
-    harness(figure, 1.15f, 0.32f);
+    harness(figure, 1.15f, 0.32f, Tassets::Front);
+    if (figure.isClose()) addThighGuards(figure);
     addSash(figure, figure.livery.accent, 1.1f, 1.025f, 0.018f);
     addKnot(figure, {0, 1.06f, 0.155f}, 0.08f, figure.livery.accent);
     addWarCoat(figure);
@@ -241,13 +251,14 @@ void greatDamiyo(Figure& figure) {
     addCloseHair(figure);
     addCourtCap(figure);
     addChinCord(figure, dye::linen);
-    addKimono(figure, livery.deepCloth, dye::gold);
+    addKimono(figure, livery.deepCloth, dye::linen);
     addWingedVest(figure, livery.cloth);
-    addWideSleeves(figure, livery.deepCloth, dye::gold, 0.22f);
-    addHakama(figure, livery.cloth, dye::gold);
+    addWideSleeves(figure, livery.deepCloth, dye::brocade, 0.22f,
+                   figure.isClose() ? figure.crest({0.11f, -0.37f}, 0.055f, livery.emblem) : Motif{});
+    addHakama(figure, livery.cloth, dye::brocade);
     addSash(figure, dye::linen, 1.12f, 1.03f, 0.018f);
     addKnot(figure, {0, 1.06f, 0.155f}, 0.08f, dye::linen);
-    
+
     addScabbards(figure, 0.03f);
     addShins(figure, dye::linen, dye::linen);
     bareExtremities(figure, dye::linen);
@@ -260,16 +271,19 @@ struct Outfit {
 };
 
 constexpr Outfit outfits[]{
-    {"PAWN_Ashigaru", ashigaru, 0.94f}, {"PAWN_Samurai", samurai, 0.96f},      {"ROOK_Heavy", hatamoto, 1.06f},
-    {"ROOK_Oni", oni, 1.12f},           {"KNIGHT_Archer", archer, 0.98f},      {"KNIGHT_Ninja", ninja, 0.99f},
-    {"BISHOP_Monk", monk, 1.03f},       {"BISHOP_Ronin", ronin, 1.02f},        {"QUEEN_Kimono", onnaMusha, 1.04f},
-    {"QUEEN_Battle", onnaBugeisha, 1.04f}, {"KING_Battle_Suit", damiyo, 1.1f}, {"KING_Luxury", greatDamiyo, 1.09f},
+    {"PAWN_Ashigaru", ashigaru, 0.94f}, {"PAWN_Samurai", samurai, 0.96f},
+    {"ROOK_Heavy", hatamoto, 1.06f},    {"ROOK_Oni", oni, 1.12f},
+    {"KNIGHT_Archer", archer, 0.98f},   {"KNIGHT_Ninja", ninja, 0.99f},
+    {"BISHOP_Monk", monk, 1.03f},       {"BISHOP_Ronin", ronin, 1.02f},
+    {"QUEEN_Kimono", onnaMusha, 1.04f}, {"QUEEN_Battle", onnaBugeisha, 1.04f},
+    {"KING_Battle_Suit", damiyo, 1.1f}, {"KING_Luxury", greatDamiyo, 1.09f},
 };
 
 const Outfit& outfitOf(const Character& character) {
     const auto outfit = std::ranges::find(outfits, character.className, &Outfit::className);
     if (outfit == std::end(outfits))
-        throw std::runtime_error("Character " + std::to_string(character.index) + " has the unknown class " + character.className);
+        throw std::runtime_error("Character " + std::to_string(character.index) + " has the unknown class " +
+                                 character.className);
     return *outfit;
 }
 

@@ -33,11 +33,13 @@ Image painting(const Ground& ground, int size, float seed) {
         for (int x = 0; x < size; ++x) {
             const vec2 at = vec2(x, y) * pixel;
             Color color = glm::mix(ground.sky, ground.horizon, glm::smoothstep(0.f, 0.8f, at.y));
-            color = glm::mix(color, ground.sun, glm::smoothstep(pixel, -pixel, glm::distance(at, {0.5f, 0.42f}) - 0.37f));
+            color =
+                glm::mix(color, ground.sun, glm::smoothstep(pixel, -pixel, glm::distance(at, {0.5f, 0.42f}) - 0.37f));
             for (int range = 0; range < 2; ++range) {
                 const float ridge = 0.68f + 0.13f * range + 0.09f * noise({at.x * 3.5f, seed, range * 7.3f}, 2);
                 const float mist = 1 - 0.5f * glm::smoothstep(0.f, 0.2f, at.y - ridge);
-                color = glm::mix(color, ground.hills, glm::smoothstep(-pixel, pixel, at.y - ridge) * mist * (0.5f + 0.35f * range));
+                color = glm::mix(color, ground.hills,
+                                 glm::smoothstep(-pixel, pixel, at.y - ridge) * mist * (0.5f + 0.35f * range));
             }
             image.at(x, y) = shade(color, 1 + 0.025f * noise({at.x * 9, at.y * 110, seed}));
         }
@@ -45,7 +47,7 @@ Image painting(const Ground& ground, int size, float seed) {
 }
 
 Image sitterOn(Image ground, const Model& model, vec3 target, float distance, float yaw) {
-    const Clip pose = sitting(yaw * 0.45f);
+    const Clip pose = sitting(yaw * 0.3f);
     Shot shot = orbit(target, distance, yaw, -1, ground.width, ground.height);
     shot.fieldOfView = 18;
     shot.samples = 2;
@@ -68,7 +70,7 @@ Image portraitOf(const Character& character, const Model& model) {
                                              {rgb(0x22332c), rgb(0x4d6a56), rgb(0x86a08a), rgb(0x1b2823)}}};
     const float headroom = headroomOf(model);
     return sitterOn(painting(grounds[int(character.clan)], portraitSize, float(character.index)), model,
-                    {0, 1.64f + headroom * 0.5f, 0}, 2.35f + headroom * 3, -24);
+                    {0, 1.67f + headroom * 0.55f, 0}, 2.1f + headroom * 3.2f, character.look % 2 ? 28 : -28);
 }
 
 Image avatarOf(const Model& model, int number) {
@@ -79,7 +81,7 @@ Image avatarOf(const Model& model, int number) {
                                              {rgb(0x2b5d66), rgb(0x9cc2b8), rgb(0xe6a24e), rgb(0x1d3c44)}}};
     const float headroom = headroomOf(model);
     return sitterOn(painting(grounds[number % grounds.size()], avatarSize, float(number)), model,
-                    {0, 1.7f + headroom * 0.3f, 0}, 1.9f + headroom * 2, number % 2 ? 22 : -22);
+                    {0, 1.7f + headroom * 0.3f, 0}, 1.9f + headroom * 2, number % 2 ? 26 : -26);
 }
 
 } // namespace art::figures

@@ -6,7 +6,7 @@
 
 namespace art::figures {
 
-// Head and chest, before the clan's colour and crest.
+// Head and chest, before a sun and hills in the clan's colours.
 Image portraitOf(const Character& character, const Model& model);
 
 // The face, closer, before a sun and hills whose colours change with `number`. It bears being cropped to a circle.
