@@ -117,7 +117,7 @@ void addShallows(Scenery& beach, Dice& dice) {
 
 void addFire(Scenery& beach, vec3 place) {
     beach.put(brazier(), place);
-    beach.addMarker("Fire", place + vec3(0, 1.55f, 0), {{"effect", std::string("embers")}});
+    beach.addMarker("Fire", place + vec3(0, 1.55f, 0), {{"effect", std::string("fire")}});
 }
 
 void addCamp(Scenery& beach) {
