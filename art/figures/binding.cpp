@@ -31,6 +31,15 @@ float alongArm(vec3 point) {
     return glm::dot(point - joints[RightShoulder].position, glm::normalize(vec3(1, -1, 0)));
 }
 
+void keepStrongest(Vertex& vertex, Pulls pulls) {
+    for (int slot = 0; slot < 4; ++slot) {
+        const auto strongest = std::ranges::max_element(pulls);
+        vertex.joints[slot] = int(strongest - pulls.begin());
+        vertex.weights[slot] = std::exchange(*strongest, 0);
+    }
+    vertex.weights /= glm::dot(vertex.weights, vec4(1));
+}
+
 int opposite(int joint) {
     for (const auto& [right, left] : {std::pair(RightShoulder, LeftShoulder), std::pair(RightHip, LeftHip)}) {
         if (joint >= right && joint < right + 3) return joint - right + left;
@@ -95,16 +104,23 @@ Pulls skirt(vec3 point) {
 } // namespace follows
 
 Mesh bound(Mesh mesh, const Binding& binding) {
-    for (Vertex& vertex : mesh.vertices) {
-        Pulls pulls = binding(vertex.position);
-        for (int slot = 0; slot < 4; ++slot) {
-            const auto strongest = std::ranges::max_element(pulls);
-            vertex.joints[slot] = int(strongest - pulls.begin());
-            vertex.weights[slot] = std::exchange(*strongest, 0);
-        }
-        vertex.weights /= glm::dot(vertex.weights, vec4(1));
-    }
+    for (Vertex& vertex : mesh.vertices) keepStrongest(vertex, binding(vertex.position));
     return mesh;
+}
+
+Vertex within(const std::array<Vertex, 3>& corners, vec3 shares) {
+    Vertex vertex;
+    Pulls pulls{};
+    for (int index = 0; index < 3; ++index) {
+        const Vertex& corner = corners[index];
+        vertex.position += corner.position * shares[index];
+        vertex.normal += corner.normal * shares[index];
+        for (int slot = 0; slot < 4; ++slot)
+            pulls[corner.joints[slot]] += corner.weights[slot] * std::max(shares[index], 0.f);
+    }
+    vertex.normal = glm::normalize(vertex.normal);
+    keepStrongest(vertex, pulls);
+    return vertex;
 }
 
 Mesh onOtherSide(const Mesh& mesh) {

@@ -33,6 +33,9 @@ Pulls skirt(vec3 point);
 
 Mesh bound(Mesh mesh, const Binding& binding);
 
+// The point inside a triangle at these shares of its corners, with their normals and pulls blended.
+Vertex within(const std::array<Vertex, 3>& corners, vec3 shares);
+
 // A bound mesh of the right side, for the left.
 Mesh onOtherSide(const Mesh& mesh);
 

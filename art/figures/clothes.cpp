@@ -30,8 +30,8 @@ Motif crossedCollar(const Figure& figure, Color collar) {
 Form trunkForm(const Figure& figure, Color color) {
     const float bust = figure.features.woman ? 0.016f : 0;
     Form form{.hoops = {{1.528f, 0.06f, 0.056f, color},
-                        Hoop{1.5f, 0.13f, 0.08f}.fine(),
-                        {1.462f, 0.2f, 0.1f},
+                        Hoop{1.503f, 0.145f, 0.08f}.fine(),
+                        {1.466f, 0.205f, 0.1f},
                         Hoop{1.35f, 0.186f, 0.124f + bust}.ahead(0.006f + bust),
                         Hoop{1.25f, 0.168f, 0.122f}.ahead(0.008f).fine(),
                         Hoop{1.14f, 0.15f, 0.11f}.toned(0.88f),
@@ -80,14 +80,16 @@ void addWideSleeves(Figure& figure, Color cloth, Color cuff, float drop, const M
         return Hoop{y, width, 0.072f + drop * share / 2}.ahead(-drop * share / 2).folded(0.008f * share);
     };
     const Mesh sleeve = figure.shape(
-        {.hoops = {Hoop{0.07f, 0.02f, 0.04f, cloth}.aside(-0.035f), Hoop{0.015f, 0.056f, 0.072f}.aside(-0.014f).fine(),
+        {.hoops = {Hoop{0.07f, 0.02f, 0.04f, cloth}.aside(-0.045f), Hoop{0.015f, 0.056f, 0.062f}.aside(-0.016f).fine(),
                    bag(-0.05f, 0.066f, 0.03f), bag(-0.16f, 0.07f, 0.25f).fine(), bag(-0.25f, 0.072f, 0.55f),
                    bag(-0.32f, 0.072f, 0.78f).fine(), bag(-0.39f, 0.07f, 0.94f), bag(-0.47f, 0.066f, 1).dyed(cuff),
                    bag(-0.505f, 0.064f, 0.97f)},
          .sides = figure.byDetail(14, 6),
          .lining = shade(cuff, 0.4f)});
     // Nothing makes the bag fall, so it is turned to the side of the forearm that is underneath in most poses.
-    figure.addToArm(rotated(sleeve + printed(sleeve, design, 90, 0, 0.004f), {0, 42, 0}));
+    const auto turned = [](vec3 point) { return turn({0, 42 * glm::smoothstep(0.f, -0.25f, point.y), 0}) * point; };
+    const Mesh hanging = smoothShaded(warped(sleeve, turned), 70);
+    figure.addToArm(hanging + printed(hanging, design, 132, 0, 0.004f));
 }
 
 void addBreeches(Figure& figure, Color cloth, float fullness) {
@@ -137,8 +139,7 @@ Mesh addRobeSkirt(Figure& figure, Color cloth, Color hem, float hemLevel, float 
                                      .sides = figure.byDetail(24, 10),
                                      .square = 0.1f,
                                      .lining = shade(hem, 0.4f)});
-    figure.add(skirt, follows::skirt);
-    return skirt;
+    return figure.add(skirt, follows::skirt);
 }
 
 void addSash(Figure& figure, Color color, float top, float bottom, float margin) {

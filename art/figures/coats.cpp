@@ -41,7 +41,7 @@ void addWarCoat(Figure& figure) {
     const float peakWidth = figure.byDetail(0.14f, 0.2f);
     for (float x = -figure.byDetail(0.28f, 0.2f); x < 0.3f; x += peakWidth)
         design.push_back({{{x - peakWidth / 2, 0.53f}, {x + peakWidth / 2, 0.53f}, {x, 0.72f}}, dye::brocade});
-    figure.add(coat + printed(halfOf(coat, -1), design, 180, 0, 0.004f), follows::coat);
+    figure.addPrint(printed(halfOf(figure.add(coat, follows::coat), -1), design, 180, 0, 0.004f));
 }
 
 void addTravelCape(Figure& figure) {

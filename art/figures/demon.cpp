@@ -155,14 +155,13 @@ void addPelt(Figure& figure) {
                                     .sides = figure.byDetail(16, 8),
                                     .square = 0.15f,
                                     .bend = ragged});
-    figure.add(pelt, follows::skirt);
+    const Mesh worn = figure.add(pelt, follows::skirt);
     const int stripes = figure.byDetail(20, 6);
     for (int stripe = 0; stripe < stripes; ++stripe) {
         const float y = stripe % 2 ? 0.8f : 0.93f;
-        figure.add(printed(pelt,
-                           leaf({-0.02f, y + 0.09f}, {0.02f, y - 0.1f}, figure.byDetail(0.014f, 0.025f), dye::shadow),
-                           360.f * stripe / stripes, 0, 0.005f),
-                   follows::skirt);
+        figure.addPrint(
+            printed(worn, leaf({-0.02f, y + 0.09f}, {0.02f, y - 0.1f}, figure.byDetail(0.014f, 0.025f), dye::shadow),
+                    360.f * stripe / stripes, 0, 0.004f));
     }
 }
 

@@ -12,21 +12,27 @@ std::vector<vec3> curveThrough(const std::vector<vec3>& path, Detail detail) {
 } // namespace
 
 Figure::Figure(const Character& character, Detail detail)
-    : character(character), detail(detail), livery(liveryOf(character.clan, character.look)),
+    : character(character),
+      detail(detail),
+      livery(liveryOf(character.clan, character.look)),
       features(featuresOf(character)) {}
 
 Mesh Figure::cord(const std::vector<vec3>& path, const std::vector<float>& radii, Color color, int sides) const {
-    return painted(smoothShaded(tube(curveThrough(path, detail), radii, byDetail(sides, sides > 5 ? 4 : 3)), 125), color);
+    return painted(smoothShaded(tube(curveThrough(path, detail), radii, byDetail(sides, sides > 5 ? 4 : 3)), 125),
+                   color);
 }
 
-Mesh Figure::ribbon(const std::vector<vec3>& path, const std::vector<float>& halfWidths, vec3 facing, Color color) const {
-    const std::vector<vec2> section{{-1, 0}, {0, -0.16f}, {1, 0}, {0, 0.16f}}, boardSection{{-1, 0}, {1, 0}, {0, 0.25f}};
+Mesh Figure::ribbon(const std::vector<vec3>& path, const std::vector<float>& halfWidths, vec3 facing,
+                    Color color) const {
+    const std::vector<vec2> section{{-1, 0}, {0, -0.16f}, {1, 0}, {0, 0.16f}},
+        boardSection{{-1, 0}, {1, 0}, {0, 0.25f}};
     return painted(sweep(byDetail(section, boardSection), curveThrough(path, detail), halfWidths, facing), color);
 }
 
 Mesh Figure::ball(vec3 centre, vec3 radii, Color color) const {
     const bool isLarge = radii.x + radii.y + radii.z > 0.11f;
-    const Mesh unit = isLarge ? ellipsoid(radii, byDetail(10, 5), byDetail(6, 3)) : ellipsoid(radii, byDetail(6, 4), byDetail(4, 2));
+    const Mesh unit =
+        isLarge ? ellipsoid(radii, byDetail(10, 5), byDetail(6, 3)) : ellipsoid(radii, byDetail(6, 4), byDetail(4, 2));
     return painted(moved(unit, centre), color);
 }
 
@@ -34,8 +40,10 @@ Motif Figure::crest(vec2 centre, float radius, Color color) const {
     return placed(crestOf(character.clan, color, detail), centre, radius);
 }
 
-void Figure::add(const Mesh& part, const Binding& binding) {
-    append(body, bound(part, binding));
+Mesh Figure::add(const Mesh& part, const Binding& binding) {
+    Mesh boundPart = bound(part, binding);
+    append(body, boundPart);
+    return boundPart;
 }
 
 void Figure::add(const Mesh& part, const Binding& binding, Side side) {

@@ -23,7 +23,10 @@ public:
     float girth = 1; // of trunk and limbs, and so of all that is worn on them
 
     bool isClose() const { return detail == Detail::Close; }
-    template <typename Value> Value byDetail(Value close, Value board) const { return isClose() ? close : board; }
+    template <typename Value>
+    Value byDetail(Value close, Value board) const {
+        return isClose() ? close : board;
+    }
 
     // One of `count` variants, which differs between neighbouring looks and between clans.
     int variant(int count) const { return (character.look + int(character.clan)) % count; }
@@ -36,7 +39,10 @@ public:
     Mesh ball(vec3 centre, vec3 radii, Color color) const;
     Motif crest(vec2 centre, float radius, Color color) const;
 
-    void add(const Mesh& part, const Binding& binding);
+    // Returns the part as it was bound.
+    Mesh add(const Mesh& part, const Binding& binding);
+    // A print on what `add` returned. Unlike one bound afresh, it stays put on cloth that stretches a lot.
+    void addPrint(const Mesh& print) { append(body, print); }
     // A part modelled for the right side.
     void add(const Mesh& part, const Binding& binding, Side side);
     // A part modelled on a hanging arm; see `armPlacement`.

@@ -97,7 +97,7 @@ void addCourtCap(Figure& figure) {
                    Hoop{2.f, 0.066f, 0.1f}.ahead(-0.042f).folded(0.005f).fine(),
                    Hoop{1.9f, 0.08f, 0.104f}.ahead(-0.016f).folded(0.004f), Hoop{1.8f, 0.091f, 0.106f, dye::gold},
                    Hoop{1.785f, 0.094f, 0.109f, figure.livery.cloth}.fine(),
-                   Hoop{1.757f, 0.096f, 0.111f, dye::gold}.fine(), Hoop{1.742f, 0.096f, 0.111f}},
+                   Hoop{1.757f, 0.099f, 0.114f, dye::gold}.fine(), Hoop{1.742f, 0.099f, 0.114f}},
          .sides = figure.byDetail(16, 6)});
     const Mesh sun =
         moved(rotated(painted(lathe({{0.045f, 0}, {0.04f, 0.01f}, {0, 0.018f}}, figure.byDetail(12, 5)), dye::gold),

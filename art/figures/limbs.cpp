@@ -65,6 +65,15 @@ void addForearms(Figure& figure, Color color, Color ties) {
     figure.addToArm(figure.shape(widened(form, figure.girth, figure.girth)));
 }
 
+void addWrists(Figure& figure) {
+    const Color skin = figure.features.skin;
+    const float radius = figure.features.woman ? 0.027f : 0.033f;
+    figure.addToArm(figure.shape(
+        {.hoops = {Hoop{wristY + 0.1f, radius, radius, skin}.grown(0.006f).toned(0.7f), {wristY, radius, radius}},
+         .sides = figure.byDetail(8, 4),
+         .lining = skin}));
+}
+
 void addShins(Figure& figure, Color color, Color ties) {
     Form form{
         wrapped(Hoop{0.38f, 0.061f, 0.068f}.ahead(-0.008f), {0.1f, 0.038f, 0.043f}, color, ties, color == ties ? 0 : 3),

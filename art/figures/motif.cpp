@@ -1,5 +1,6 @@
 #include "figures/motif.h"
 
+#include "figures/binding.h"
 #include "kit/mesh.h"
 
 #include <glm/gtx/rotate_vector.hpp>
@@ -34,15 +35,16 @@ Outline partLeftOf(vec2 from, vec2 to, const Outline& outline) {
 }
 
 void printOnFace(Mesh& print, const Vertex& a, const Vertex& b, const Vertex& c, const Patch& patch, float lift) {
-    const Outline part = partLeftOf(c.position, a.position, partLeftOf(b.position, c.position, partLeftOf(a.position, b.position, patch.outline)));
+    const Outline part = partLeftOf(
+        c.position, a.position, partLeftOf(b.position, c.position, partLeftOf(a.position, b.position, patch.outline)));
     const float area = leftOf(a.position, b.position, c.position);
     const auto first = std::uint32_t(print.vertices.size());
     for (std::uint32_t corner = 0; corner < part.size(); ++corner) {
         const float ofA = leftOf(b.position, c.position, part[corner]) / area;
         const float ofB = leftOf(c.position, a.position, part[corner]) / area, ofC = 1 - ofA - ofB;
-        const vec3 normal = glm::normalize(a.normal * ofA + b.normal * ofB + c.normal * ofC);
-        print.vertices.push_back(
-            {a.position * ofA + b.position * ofB + c.position * ofC + normal * lift, normal, patch.color});
+        Vertex& vertex = print.vertices.emplace_back(within({a, b, c}, {ofA, ofB, ofC}));
+        vertex.position += vertex.normal * lift;
+        vertex.color = patch.color;
         if (corner >= 2) print.indices.insert(print.indices.end(), {first, first + corner - 1, first + corner});
     }
 }
@@ -118,7 +120,8 @@ Mesh printed(const Mesh& surface, const Motif& motif, float yaw, float pitch, fl
     Mesh print;
     for (std::size_t first = 0; first < facing.indices.size(); first += 3) {
         const auto corner = [&](int i) -> const Vertex& { return facing.vertices[facing.indices[first + i]]; };
-        const vec3 normal = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+        const vec3 normal =
+            glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
         if (normal.z <= leastFacing * glm::length(normal)) continue;
         for (const Patch& patch : patches)
             printOnFace(print, corner(0), corner(1), corner(2), patch, lift * (1 + liftPerLayer * patch.layer));

@@ -29,7 +29,7 @@ Motif raised(Motif motif, int layers = 1);
 Motif paired(const Motif& motif);
 
 // The motif cast on the surface from the front, or from where a turn of the front by `yaw` degrees towards +x and
-// `pitch` upwards leads. Whatever misses the surface is dropped.
+// `pitch` upwards leads. Whatever misses the surface is dropped. A print on a bound surface is bound as that is.
 Mesh printed(const Mesh& surface, const Motif& motif, float yaw = 0, float pitch = 0, float lift = 0.0025f);
 
 } // namespace art::figures

@@ -140,7 +140,7 @@ void ninja(Figure& figure) {
 // Bare wrists and ankles, under wide sleeves and a long hem.
 void bareExtremities(Figure& figure, Color socks) {
     const Color skin = figure.features.skin;
-    addForearms(figure, skin, skin);
+    addWrists(figure);
     addFists(figure, skin, figure.features.woman ? 0.95f : 1.08f);
     addFeet(figure, socks);
 }
@@ -196,10 +196,9 @@ void onnaMusha(Figure& figure) {
     const Motif flower = figure.isClose() ? blossom(petals, dye::gold) : oval(vec2(0), vec2(0.8f), petals, 4);
     const int flowers = figure.byDetail(13, 7);
     for (int count = 0; count < flowers; ++count)
-        figure.add(printed(skirt,
-                           placed(flower, {0, 0.24f + 0.5f * count / flowers}, 0.062f - 0.002f * count, 40.f * count),
-                           137.5f * count, 0, 0.005f),
-                   follows::skirt);
+        figure.addPrint(
+            printed(skirt, placed(flower, {0, 0.24f + 0.5f * count / flowers}, 0.062f - 0.002f * count, 40.f * count),
+                    137.5f * count, 0, 0.004f));
     addWideSleeves(figure, livery.cloth, contrast, 0.32f,
                    placed(flower, {0.24f, -0.39f}, 0.06f) + placed(flower, {0.09f, -0.3f}, 0.045f, 30));
     addSash(figure, dye::brocade, 1.25f, 1.07f, 0.016f);
