@@ -71,12 +71,14 @@ void addBeads(Figure& figure) {
 
 void addRopeBelt(Figure& figure, Color color, float margin) {
     const vec2 radii = vec2(0.165f, 0.125f) * figure.girth + margin;
-    if (!figure.isClose())
-        return figure.add(figure.shape({.hoops = {{1.11f, radii.x, radii.y, color},
-                                                  {1.06f, radii.x + 0.045f, radii.y + 0.045f},
-                                                  {1.02f, radii.x, radii.y}},
-                                        .sides = 8}),
-                          follows::trunk);
+    if (!figure.isClose()) {
+        figure.add(figure.shape({.hoops = {{1.11f, radii.x, radii.y, color},
+                                           {1.06f, radii.x + 0.035f, radii.y + 0.035f},
+                                           {1.02f, radii.x, radii.y}},
+                                 .sides = 8}),
+                   follows::trunk);
+        return;
+    }
     constexpr int twists = 16;
     const Ring around = ellipse({0, 1.065f, 0}, radii, twists * 2);
     for (int twist = 0; twist < twists; ++twist) {
