@@ -1,0 +1,27 @@
+// What the running program and the game tell each other.
+#pragma once
+
+namespace kestrava {
+
+namespace detail {
+inline bool quitRequested = false;
+inline bool developerMode = false;
+} // namespace detail
+
+// The program ends after the current frame.
+inline void requestQuit() {
+    detail::quitRequested = true;
+}
+inline bool quitRequested() {
+    return detail::quitRequested;
+}
+
+// Whether the developer's overlays, buttons and keys are there (--developer).
+inline bool developerMode() {
+    return detail::developerMode;
+}
+inline void setDeveloperMode(bool on) {
+    detail::developerMode = on;
+}
+
+} // namespace kestrava

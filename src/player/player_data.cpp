@@ -1,0 +1,34 @@
+#include "player/player_data.h"
+
+#include "player/character.h"
+
+namespace kestrava {
+
+std::string PlayerData::Clan() {
+    return ColorIndex >= 0 && ColorIndex < clanCount ? memberName(static_cast<ClanName>(ColorIndex)) : "Undefined";
+}
+
+void PlayerData::SaveArmy(const kestrava::Army& newArmy) {
+    Army = newArmy;
+    if (Account) Account->Army = newArmy;
+}
+
+void PlayerData::AddNewCharacter(Character* newCharacter) {
+    if (Account) Account->AvailableCharacters.push_back(newCharacter);
+    CharacterAdded.raise();
+}
+
+void PlayerData::SwitchAccount(std::shared_ptr<kestrava::Account> newAccount) {
+    Account = std::move(newAccount);
+    PlayerName = Account->PlayerName;
+    email = Account->Email;
+    Army = Account->Army;
+    ColorIndex = Account->ColorIndex;
+    id = Account->Id;
+}
+
+void PlayerData::saveProgressOf(const Character& character) {
+    if (Account) character.saveProgress(Account->AccountIndex);
+}
+
+} // namespace kestrava

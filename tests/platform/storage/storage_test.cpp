@@ -1,0 +1,65 @@
+#include "platform/storage/data_folder.h"
+#include "platform/storage/settings_store.h"
+#include "support/scene_test.h"
+
+#include <sys/wait.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace kestrava {
+namespace {
+
+using StorageTest = SceneTest;
+
+TEST_F(StorageTest, SettingsAreSavedWithTheFrameAndKeepTheirKinds) {
+    SettingsStore::setInt("count", -3);
+    SettingsStore::setFloat("volume", 0.55f);
+    SettingsStore::setString("name", "信長");
+    step();
+    SettingsStore::setInt("unsaved", 1);
+    SettingsStore::reload();
+    EXPECT_EQ(SettingsStore::getInt("count"), -3);
+    EXPECT_EQ(SettingsStore::getFloat("volume"), 0.55f);
+    EXPECT_EQ(SettingsStore::getString("name"), "信長");
+    EXPECT_EQ(SettingsStore::getInt("name", 7), 7);
+    EXPECT_FALSE(SettingsStore::has("unsaved"));
+}
+
+TEST_F(StorageTest, EveryDamagedSettingsFileIsKept) {
+    for (const char* rubbish : {"{\"a\":", "[1]"}) {
+        DataFolder::write(SettingsStore::fileName, rubbish);
+        SettingsStore::reload();
+    }
+    EXPECT_EQ(DataFolder::read("settings.json.damaged"), "{\"a\":");
+    EXPECT_EQ(DataFolder::read("settings.json.damaged2"), "[1]");
+}
+
+TEST_F(StorageTest, FailuresAreReported) {
+    EXPECT_THROW(DataFolder::open("/proc/no-such-folder"), std::runtime_error);
+    struct Listener : Component {};
+    int reports = 0;
+    DataFolder::saveFailed().add(make<Listener>(), [&] { ++reports; });
+    std::filesystem::create_directory(DataFolder::pathOf("taken"));
+    EXPECT_FALSE(DataFolder::write("taken", "text"));
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(StorageTest, AKillWhileSavingLeavesTheOldFileOrTheNew) {
+    const std::string versions[] = {std::string(2'000'000, 'a'), std::string(1'000'000, 'b')};
+    DataFolder::write("save", versions[0]);
+    for (int round = 0; round < 30; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            ualarm(300 + round * 450, 0); // its signal kills the process wherever it is
+            for (int i = 0;; ++i) DataFolder::write("save", versions[i % 2]);
+        }
+        waitpid(writer, nullptr, 0);
+        const auto found = DataFolder::read("save");
+        ASSERT_TRUE(found == versions[0] || found == versions[1]) << "round " << round;
+    }
+}
+
+} // namespace
+} // namespace kestrava
