@@ -18,7 +18,7 @@ namespace {
 struct Options {
     std::filesystem::path data;
     std::string listen = "127.0.0.1";
-    std::uint16_t accountsPort = defaultAccountsPort;
+    std::uint16_t accountsPort = wire::defaultAccountsPort;
     std::uint16_t roomsPort = wire::defaultRoomsPort;
     CertificateFiles given;
     std::vector<std::string> names;

@@ -15,8 +15,6 @@ namespace kestrava::server {
 
 class AccountService;
 
-inline constexpr std::uint16_t defaultAccountsPort = 7443;
-
 // Serves on threads of its own for as long as it exists.
 class RestHost {
 public:

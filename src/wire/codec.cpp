@@ -5,6 +5,10 @@
 namespace kestrava::wire {
 namespace {
 
+constexpr std::size_t maxElementsInRequest = 8192;
+// A notice may carry what every player of a room has sent.
+constexpr std::size_t maxElementsInNotice = maxElementsInRequest * (maxPlayersInRoom + 1);
+
 template <class T>
 concept Record = requires(T record) {
     record.fields();
@@ -70,7 +74,7 @@ struct Malformed {};
 
 class Reader {
 public:
-    explicit Reader(std::span<const std::uint8_t> packet) : rest(packet) {}
+    Reader(std::span<const std::uint8_t> packet, std::size_t maxElements) : rest(packet), elementsLeft(maxElements) {}
 
     bool isAtEnd() const { return rest.empty(); }
 
@@ -149,7 +153,7 @@ private:
     }
 
     std::span<const std::uint8_t> rest;
-    std::size_t elementsLeft = 8192;
+    std::size_t elementsLeft;
     int valueDepth = 0;
 };
 
@@ -161,8 +165,8 @@ Bytes encode(const Message& message) {
 }
 
 template <class Message>
-std::optional<Message> decode(std::span<const std::uint8_t> packet) {
-    Reader reader(packet);
+std::optional<Message> decode(std::span<const std::uint8_t> packet, std::size_t maxElements) {
+    Reader reader(packet, maxElements);
     Message message;
     try {
         reader.read(message);
@@ -184,11 +188,11 @@ Bytes encodeNotice(const Notice& notice) {
 }
 
 std::optional<Request> decodeRequest(std::span<const std::uint8_t> packet) {
-    return decode<Request>(packet);
+    return decode<Request>(packet, maxElementsInRequest);
 }
 
 std::optional<Notice> decodeNotice(std::span<const std::uint8_t> packet) {
-    return decode<Notice>(packet);
+    return decode<Notice>(packet, maxElementsInNotice);
 }
 
 } // namespace kestrava::wire

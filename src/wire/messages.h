@@ -9,6 +9,7 @@
 namespace kestrava::wire {
 
 inline constexpr std::int32_t protocolVersion = 1;
+inline constexpr std::uint16_t defaultAccountsPort = 7443;
 inline constexpr std::uint16_t defaultRoomsPort = 7444;
 inline constexpr std::size_t maxRequestBytes = 256 * 1024;
 inline constexpr std::size_t maxCallBytes = 1024;
