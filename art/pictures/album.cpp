@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-namespace kestrava::pictures {
+namespace art::pictures {
 
 void Album::add(const std::string& key, const Canvas& picture) const {
     picture.save(folder / (key + ".png"));
@@ -12,6 +12,7 @@ void Album::add(const std::string& key, const Canvas& picture) const {
 
 void Album::add(const std::string& key, const Canvas& picture, Border border) {
     add(key, picture);
+    const std::scoped_lock lock(bordersLock);
     borders[key] = border;
 }
 
@@ -22,4 +23,4 @@ void Album::saveBorders() const {
     if (!file) throw std::runtime_error("cannot write " + path.string());
 }
 
-} // namespace kestrava::pictures
+} // namespace art::pictures

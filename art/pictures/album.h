@@ -5,9 +5,10 @@
 
 #include <array>
 #include <map>
+#include <mutex>
 #include <string>
 
-namespace kestrava::pictures {
+namespace art::pictures {
 
 // The margins of a picture that keep their size when it is stretched: left, top, right and bottom, in pixels.
 using Border = std::array<int, 4>;
@@ -16,6 +17,7 @@ constexpr Border evenBorder(int pixels) {
     return {pixels, pixels, pixels, pixels};
 }
 
+// Pictures may be added from several threads at once.
 class Album {
 public:
     explicit Album(std::filesystem::path assetFolder) : folder(std::move(assetFolder)) {}
@@ -26,11 +28,24 @@ public:
 
 private:
     std::filesystem::path folder;
+    std::mutex bordersLock;
     std::map<std::string, Border> borders;
 };
 
 void addPanels(Album& album);
 void addControls(Album& album);
 void addGlyphs(Album& album);
+void addHeraldry(Album& album);
+void addPieces(Album& album);
+void addBoardMarks(Album& album);
+void addSlots(Album& album);
+void addWeapons(Album& album);
+void addResources(Album& album);
+void addRewards(Album& album);
+void addTitle(Album& album);
+void addEndScreens(Album& album);
+void addEffects(Album& album);
+// An icon for every entry of an item catalogue that is no weapon. Throws std::runtime_error, naming a faulty entry.
+void addItems(Album& album, const std::filesystem::path& catalogue);
 
-} // namespace kestrava::pictures
+} // namespace art::pictures

@@ -9,10 +9,11 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <mutex>
 #include <numbers>
 #include <stdexcept>
 
-namespace kestrava::pictures {
+namespace art::pictures {
 namespace {
 
 Point sideAt(const std::vector<Point>& spine, std::size_t i) {
@@ -98,6 +99,8 @@ Path blot(Point centre, double radius, double roughness, int seed) {
 
 Path lettering(const char* text, Typeface typeface, Point centre, double size) {
     static cairo_font_face_t* const faces[] = {openFace(KESTRAVA_BRUSH_FONT), openFace(KESTRAVA_BOLD_FONT)};
+    static std::mutex facesLock;
+    const std::scoped_lock lock(facesLock);
     constexpr double em = 1000; // traced large, so that the curves are flattened finely
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
@@ -112,4 +115,4 @@ Path lettering(const char* text, Typeface typeface, Point centre, double size) {
     return takePath(context.get()).moved(shift.x, shift.y).scaled(size / em, size / em, centre);
 }
 
-} // namespace kestrava::pictures
+} // namespace art::pictures

@@ -3,7 +3,7 @@
 
 #include "pictures/canvas.h"
 
-namespace kestrava::pictures {
+namespace art::pictures {
 
 // A stroke of many bristles that lands wet and runs dry. Dryness is the share of its length over which it frays.
 void brushStroke(Canvas& canvas, const Path& path, Colour colour, double width, double dryness, int seed);
@@ -19,4 +19,4 @@ enum class Typeface { Brush, Bold };
 // The outline of a line of UTF-8 text about its centre. Size is the height of the em. Throws std::runtime_error.
 Path lettering(const char* text, Typeface typeface, Point centre, double size);
 
-} // namespace kestrava::pictures
+} // namespace art::pictures

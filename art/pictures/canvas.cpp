@@ -8,7 +8,7 @@
 #include <span>
 #include <stdexcept>
 
-namespace kestrava::pictures {
+namespace art::pictures {
 namespace {
 
 constexpr double inkLineWidth = 1.5;
@@ -161,6 +161,11 @@ void Canvas::grain(double strength) {
     });
 }
 
+void Canvas::stencil() {
+    eachPixel(
+        [](Point, Colour colour) { return white.faded(colour.alpha * std::clamp(colour.green * 2 - 0.4, 0.0, 1.0)); });
+}
+
 void Canvas::rim(Colour colour, double pixels, Point offset) {
     Canvas spread(width(), height());
     constexpr int directions = 16;
@@ -182,4 +187,4 @@ void Canvas::save(const std::filesystem::path& file) const {
         throw std::runtime_error("cannot write " + file.string());
 }
 
-} // namespace kestrava::pictures
+} // namespace art::pictures

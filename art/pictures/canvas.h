@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-namespace kestrava::pictures {
+namespace art::pictures {
 
 // One colour, or a gradation from one to another across the shape that it fills.
 struct Paint {
@@ -57,6 +57,8 @@ public:
     void eachPixel(const std::function<Colour(Point, Colour)>& change);
     // The fibres of the paper, showing through the ink.
     void grain(double strength = 1);
+    // Turns the picture into a white sign that is solid where it was light and open where it was dark.
+    void stencil();
     // Puts a rim, so many pixels wide, behind all that has been drawn.
     void rim(Colour colour, double pixels, Point offset = {});
 
@@ -72,4 +74,4 @@ private:
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context;
 };
 
-} // namespace kestrava::pictures
+} // namespace art::pictures

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace kestrava::pictures {
+namespace art::pictures {
 
 // sRGB with straight alpha, each part from 0 to 1.
 struct Colour {
@@ -39,4 +39,4 @@ constexpr Colour straw = rgb(0xd8b872);
 constexpr Colour timber = rgb(0x80532f);
 constexpr Colour blossom = rgb(0xf2b8c2);
 
-} // namespace kestrava::pictures
+} // namespace art::pictures

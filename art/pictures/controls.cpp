@@ -3,7 +3,7 @@
 #include "pictures/brush.h"
 #include "pictures/motifs.h"
 
-namespace kestrava::pictures {
+namespace art::pictures {
 namespace {
 
 Paint lacquer(Colour colour) {
@@ -152,4 +152,4 @@ void addControls(Album& album) {
     album.add("ui/joystick/area_transparent", joystickArea(0.14));
 }
 
-} // namespace kestrava::pictures
+} // namespace art::pictures

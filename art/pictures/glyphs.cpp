@@ -3,7 +3,7 @@
 #include "pictures/brush.h"
 #include "pictures/motifs.h"
 
-namespace kestrava::pictures {
+namespace art::pictures {
 namespace {
 
 struct Glyph {
@@ -141,4 +141,4 @@ void addGlyphs(Album& album) {
     }
 }
 
-} // namespace kestrava::pictures
+} // namespace art::pictures

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace kestrava::pictures {
+namespace art::pictures {
 namespace {
 
 // A sheet with an uneven edge, a ruled frame and a key pattern in each corner.
@@ -150,4 +150,4 @@ void addPanels(Album& album) {
     album.add("ui/fade", fade());
 }
 
-} // namespace kestrava::pictures
+} // namespace art::pictures

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace kestrava::pictures {
+namespace art::pictures {
 namespace {
 
 constexpr int curveSteps = 24;
@@ -211,4 +211,4 @@ Point heading(double degrees) {
     return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
 }
 
-} // namespace kestrava::pictures
+} // namespace art::pictures

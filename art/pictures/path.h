@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kestrava::pictures {
+namespace art::pictures {
 
 using Point = glm::dvec2; // y points down
 
@@ -52,4 +52,4 @@ Path roundedBox(double x, double y, double width, double height, double radius);
 std::vector<Point> pointsAlong(const Contour& contour, int count);
 Point heading(double degrees);
 
-} // namespace kestrava::pictures
+} // namespace art::pictures
