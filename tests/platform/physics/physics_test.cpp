@@ -1,0 +1,77 @@
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/physics/simulation.h"
+#include "support/scene_test.h"
+
+namespace kestrava {
+namespace {
+
+class PhysicsTest : public SceneTest {
+protected:
+    static Ref<RigidBody> limb(Ref<SceneObject> parent, vec3 position, vec3 tip, float mass = 5) {
+        const auto object = SceneObject::create("Limb", parent);
+        object->setLocalPosition(position);
+        object->add<Collider>(ColliderShape::capsule({}, tip, 0.1f));
+        return object->add<RigidBody>(mass, false);
+    }
+
+    Ref<Collider> ground = make<Collider>("Ground", ColliderShape::box({20, 1, 20}, {0, -0.5f, 0}));
+};
+
+TEST_F(PhysicsTest, ARayFindsTheNearestRunningColliderOfItsLayers) {
+    const auto post = make<Collider>("Post", ColliderShape::capsule({}, {0, 1, 0}, 0.25f), true);
+    post->object().setLocalScale(vec3(2));
+    post->object().layer = 3;
+    step();
+    const Ray down{{0, 10, 0}, -axis::up};
+    EXPECT_EQ(castRay(down)->collider, post);
+    EXPECT_NEAR(castRay(down)->point.y, 2.5f, 0.02f);
+    EXPECT_EQ(castRay(down, 100, 1)->collider, ground);
+    EXPECT_EQ(castRay({{0.6f, 10, 0}, -axis::up})->collider, ground);
+    EXPECT_FALSE(castRay(down, 7));
+    post->setEnabled(false);
+    EXPECT_NEAR(castRay(down)->distance, 10, 0.02f);
+}
+
+TEST_F(PhysicsTest, AJointedChainFallsHoldsTogetherAndComesToRestOnTheGround) {
+    const auto upper = limb({}, {0, 2, 0}, {0.1f, -0.5f, 0});
+    const auto lower = limb(upper->object(), {0.1f, -0.5f, 0}, {0, -0.5f, 0.1f});
+    lower->object().add<Joint>(upper, vec3(0, -5, -5), vec3(120, 5, 5));
+    upper->velocity = {1, 0, 0};
+    stepSeconds(5);
+    EXPECT_GT(upper->object().position().x, 0.1f);
+    EXPECT_LT(glm::distance(lower->object().localPosition(), {0.1f, -0.5f, 0}), 0.01f);
+    for (const auto& body : {upper, lower}) {
+        EXPECT_NEAR(body->object().position().y, 0.15f, 0.08f);
+        EXPECT_EQ(body->velocity, vec3(0));
+    }
+    upper->object().destroy();
+    step(2);
+    EXPECT_EQ(Simulation::dynamicBodyCount(), 0);
+}
+
+TEST_F(PhysicsTest, AJointBendsOneWayUpToItsLimit) {
+    for (const auto& [spin, bend] : {std::pair{20.f, 60.f}, {-20.f, 0.f}}) {
+        const auto thigh = limb({}, {0, 50, 0}, {0, 0.5f, 0}, 1000);
+        const auto shin = limb(thigh->object(), {}, {0, -0.5f, 0});
+        shin->object().add<Joint>(thigh, vec3(0), vec3(60, 0, 0));
+        for (int frame = 0; frame < 20; ++frame) {
+            shin->angularVelocity = {spin, 0, 0};
+            step();
+        }
+        EXPECT_NEAR(std::remainder(shin->object().localEuler().x, 360.f), bend, 4);
+    }
+}
+
+TEST_F(PhysicsTest, AKinematicBodyStaysAndATriggerHoldsNothingUp) {
+    const auto held = limb({}, {0, 1, 0}, {0.5f, 0, 0});
+    const auto dropped = limb({}, {0, 1, 0}, {0.5f, 0, 0});
+    held->kinematic = true;
+    ground->trigger = true;
+    stepSeconds(1);
+    EXPECT_EQ(held->object().position().y, 1);
+    EXPECT_LT(dropped->object().position().y, -2);
+}
+
+} // namespace
+} // namespace kestrava
