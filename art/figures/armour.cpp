@@ -36,8 +36,9 @@ Mesh lamellar(const Figure& figure, Form form, int rows, int cordsPerSide) {
     form.lining = shade(livery.deepCloth, 0.6f);
     if (!figure.isClose()) {
         // Single cords would only shimmer; bands stand for them.
-        const Color laced = glm::mix(livery.cord, livery.lacquer, 0.4f);
-        form.hoops = {at(0).dyed(livery.lacquer).toned(0.85f), at(0.82f).dyed(laced), at(1).grown(overlap)};
+        const Color laced = glm::mix(livery.cord, livery.lacquer, 0.3f);
+        form.hoops = {at(0).dyed(livery.lacquer).toned(0.85f),
+                      at(0.85f).dyed(glm::mix(livery.metal, livery.cord, 0.4f)), at(1).grown(overlap)};
         if (rows > 3) form.hoops.insert(form.hoops.begin() + 1, {at(0.36f).dyed(laced), at(0.5f).dyed(livery.lacquer)});
         return figure.shape(form);
     }
@@ -107,24 +108,24 @@ void addTassets(Figure& figure, float length, int rows, Tassets which) {
                  .square = 0.25f,
                  .thickness = plateThickness},
                 figure.girth, figure.girth);
-    if (which == Tassets::OverHakama) panel.hoops.back() = panel.hoops.back().grown(0.05f);
+    if (which == Tassets::FrontOverHakama) panel.hoops.back() = panel.hoops.back().grown(0.05f);
     for (float middle : {0.f, 60.f, -60.f, 120.f, -120.f, 180.f}) {
-        if (which == Tassets::Front && std::abs(middle) > 90) continue;
+        if (which != Tassets::AllRound && std::abs(middle) > 90) continue;
         panel.arc = {middle - 28.5f, middle + 28.5f};
         figure.add(lamellar(figure, panel, rows, 2), follows::tassets);
     }
 }
 
 void addShoulderGuards(Figure& figure, float size, Side side) {
-    const float out = 0.075f * std::sqrt(figure.girth) + 0.1f * (figure.girth - 1), halfWidth = 0.135f * size;
+    const float out = 0.07f * figure.girth, halfWidth = 0.135f * size;
     const auto across = [&](float y, float x) { return Hoop{y, 0.06f, halfWidth}.aside(x - 0.045f); };
-    const Form outline{.hoops = {across(0.045f, out - 0.004f), across(0.045f - 0.27f * size, out + 0.035f * size)},
+    const Form outline{.hoops = {across(0.045f, out - 0.016f), across(0.045f - 0.27f * size, out + 0.035f * size)},
                        .sides = figure.byDetail(4, 2),
                        .thickness = plateThickness,
                        .arc = {30, 150}};
     Mesh guard = lamellar(figure, outline, size > 0.9f ? 5 : 3, 2);
     Form crown = outline;
-    crown.hoops = {across(0.08f, out + 0.012f).dyed(figure.livery.metal), across(0.04f, out + 0.004f)};
+    crown.hoops = {across(0.076f, out - 0.01f).dyed(figure.livery.metal), across(0.04f, out - 0.008f)};
     crown.lining = figure.livery.metal;
     figure.addToArm(guard + figure.shape(crown), side, follows::shoulderGuard);
 }
@@ -150,6 +151,7 @@ void addBracers(Figure& figure, Side side) {
 }
 
 void addThighGuards(Figure& figure) {
+    if (!figure.isClose()) return;
     const float size = std::sqrt(figure.girth);
     figure.addToLegs(lamellar(figure,
                               widened({.hoops = {{0.76f, 0.112f, 0.126f}, {0.56f, 0.118f, 0.13f}},

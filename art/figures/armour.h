@@ -12,8 +12,8 @@ Mesh lamellar(const Figure& figure, Form outline, int rows, int cordsPerSide);
 enum class Cuirass { Plain, Laced };
 void addCuirass(Figure& figure, Cuirass kind);
 
-// The skirt of hanging panels. Under a coat only the front ones are worth their triangles.
-enum class Tassets { AllRound, Front, OverHakama };
+// The skirt of hanging panels. Under a coat or a train only the front ones are worth their triangles.
+enum class Tassets { AllRound, Front, FrontOverHakama };
 void addTassets(Figure& figure, float length, int rows, Tassets which = Tassets::AllRound);
 // `size` 1 reaches the elbow.
 void addShoulderGuards(Figure& figure, float size, Side side = Side::Both);

@@ -11,7 +11,7 @@ Form onLimb(const Figure& figure, const Form& form, float fullness = 1) {
 
 void addSeat(Figure& figure, Color cloth) {
     const Form seat{
-        .hoops = {{1.06f, 0.152f, 0.112f, cloth}, {0.93f, 0.168f, 0.118f}, Hoop{0.82f, 0.05f, 0.06f}.toned(0.7f)},
+        .hoops = {{1.06f, 0.152f, 0.112f, cloth}, {0.94f, 0.16f, 0.106f}, Hoop{0.84f, 0.06f, 0.04f}.toned(0.75f)},
         .sides = figure.byDetail(12, 6),
         .square = 0.2f};
     figure.add(figure.shape(widened(seat, figure.girth, figure.girth)), follows::tassets);
@@ -107,10 +107,11 @@ void addBreeches(Figure& figure, Color cloth, float fullness) {
 
 void addHakama(Figure& figure, Color cloth, Color hem) {
     const auto pleated = [](float y, float width, float fold) {
-        return Hoop{y, width, width * 1.2f}.aside((width - 0.11f) * 0.8f).folded(fold);
+        return Hoop{y, width, width * 1.2f}.aside((width - 0.125f) * 0.9f).folded(fold);
     };
-    const Form form{.hoops = {Hoop{1.08f, 0.085f, 0.105f, cloth}.aside(-0.04f), pleated(0.95f, 0.094f, 0.006f).fine(),
-                              pleated(0.83f, 0.108f, 0.012f), pleated(0.6f, 0.132f, 0.017f).fine(),
+    const Form form{.hoops = {Hoop{1.08f, 0.085f, 0.105f, cloth}.aside(-0.04f),
+                              pleated(0.95f, 0.1f, 0.006f).aside(-0.022f).fine(),
+                              pleated(0.83f, 0.116f, 0.012f).aside(-0.012f), pleated(0.6f, 0.132f, 0.017f).fine(),
                               pleated(0.5f, 0.138f, 0.018f), pleated(0.42f, 0.142f, 0.019f).fine(),
                               pleated(0.19f, 0.153f, 0.022f).dyed(hem), pleated(0.14f, 0.155f, 0.022f)},
                     .sides = figure.byDetail(18, 7),
@@ -121,7 +122,7 @@ void addHakama(Figure& figure, Color cloth, Color hem) {
 
 Mesh addRobeSkirt(Figure& figure, Color cloth, Color hem, float hemLevel, float flare) {
     const Hoop hips = Hoop{0.9f, 0.205f, 0.155f}.folded(0.004f),
-               bottom = Hoop{hemLevel, flare, flare * 0.92f}.ahead(-0.02f).folded(0.024f);
+               bottom = Hoop{hemLevel, flare, flare * 0.92f}.ahead(0.3f * (0.3f - flare) - 0.01f).folded(0.026f);
     const auto hanging = [&](float share) {
         Hoop hoop = between(hips, bottom, share * (0.45f + 0.55f * share));
         hoop.y = glm::mix(hips.y, hemLevel, share);

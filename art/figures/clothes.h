@@ -30,6 +30,8 @@ void addKnot(Figure& figure, vec3 centre, float size, Color color);
 
 // A sleeveless coat over armour, open in front, with the crest on its back.
 void addWarCoat(Figure& figure);
+// Pleated, and spreading from the waist behind the legs.
+void addTrain(Figure& figure);
 // Short, striped and ragged, over the back and shoulders.
 void addTravelCape(Figure& figure);
 // A monk's patchwork stole, from the left shoulder to the right hip, and its apron.

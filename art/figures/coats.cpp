@@ -44,6 +44,22 @@ void addWarCoat(Figure& figure) {
     figure.addPrint(printed(halfOf(figure.add(coat, follows::coat), -1), design, 180, 0, 0.004f));
 }
 
+void addTrain(Figure& figure) {
+    const Livery& livery = figure.livery;
+    const int sides = figure.byDetail(18, 6);
+    figure.add(figure.shape({.hoops = {{1.06f, 0.16f, 0.125f, livery.cloth},
+                                       Hoop{0.9f, 0.255f, 0.205f}.ahead(-0.015f).folded(0.008f),
+                                       Hoop{0.66f, 0.33f, 0.28f}.ahead(-0.06f).folded(0.016f).fine(),
+                                       Hoop{0.42f, 0.385f, 0.345f, livery.blossom}.ahead(-0.12f).folded(0.024f),
+                                       Hoop{0.33f, 0.405f, 0.365f}.ahead(-0.145f).folded(0.028f)},
+                             .sides = sides,
+                             .square = 0.15f,
+                             .thickness = 0.01f,
+                             .arc = {82, 278},
+                             .lining = livery.deepCloth}),
+               follows::coat);
+}
+
 void addTravelCape(Figure& figure) {
     const Livery& livery = figure.livery;
     const auto ragged = [](vec3 point) {

@@ -4,12 +4,13 @@ namespace art::figures {
 namespace {
 
 // Three gentian flowers over five bamboo leaves.
-Motif gentians(Color color) {
-    const Motif flower{{{{0, 0.1f}, {0.17f, 0.62f}, {0, 0.85f}, {-0.17f, 0.62f}}, color}};
+Motif gentians(Color color, Detail detail) {
+    Motif flower = leaf({0, 0}, {0, 0.72f}, 0.14f, color);
+    if (detail == Detail::Close) flower = flower + paired({{{{0, 0.2f}, {0.23f, 0.62f}, {0.04f, 0.52f}}, color}});
     Motif motif;
-    for (float angle : {-44.f, 0.f, 44.f}) motif = motif + placed(flower, {0, 0.15f}, 1, angle);
-    for (float angle : {-84.f, -42.f, 0.f, 42.f, 84.f})
-        motif = motif + placed(leaf({0, -0.06f}, {0, -1.06f}, 0.2f, color), {0, 0.08f}, 1, angle);
+    for (float angle : {-58.f, 0.f, 58.f}) motif = motif + placed(flower, {0, 0.32f}, 1, angle);
+    for (float angle : {-72.f, -36.f, 0.f, 36.f, 72.f})
+        motif = motif + placed(leaf({0, -0.04f}, {0, angle == 0 ? -1.25f : -1.1f}, 0.19f, color), {0, 0.24f}, 1, angle);
     return motif;
 }
 
@@ -19,14 +20,14 @@ Motif threeScales(Color color) {
 }
 
 Motif crossInRing(Color color, Detail detail) {
-    return ring(1, 0.76f, color, detail == Detail::Close ? 14 : 8) + stroke({{-0.8f, 0, 0.13f}, {0.8f, 0, 0.13f}}, color) +
-           stroke({{0, -0.8f, 0.13f}, {0, 0.8f, 0.13f}}, color);
+    return ring(1, 0.76f, color, detail == Detail::Close ? 14 : 8) +
+           stroke({{-0.8f, 0, 0.13f}, {0.8f, 0, 0.13f}}, color) + stroke({{0, -0.8f, 0.13f}, {0, 0.8f, 0.13f}}, color);
 }
 
 } // namespace
 
 Motif crestOf(Clan clan, Color color, Detail detail) {
-    if (clan == Clan::Minamoto) return gentians(color);
+    if (clan == Clan::Minamoto) return gentians(color, detail);
     return clan == Clan::Satoshi ? threeScales(color) : crossInRing(color, detail);
 }
 

@@ -14,7 +14,11 @@ Motif glare(const Figure& figure) {
     if (!figure.isClose()) return paired(eye + maw);
     const Motif teeth = stroke({{0, 1.599f, 0.006f}, {0.055f, 1.606f, 0.005f}}, dye::bone) +
                         stroke({{0, 1.573f, 0.005f}, {0.04f, 1.578f, 0.004f}}, dye::bone);
-    return paired(socket + maw + raised(eye + teeth) + raised(oval({0.047f, 1.676f}, vec2(0.007f), dye::shadow, 6), 2));
+    const Color paint = figure.character.look % 2 ? figure.livery.accent : figure.livery.emblem;
+    const Motif streaks = stroke({{0.035f, 1.642f, 0.001f}, {0.072f, 1.636f, 0.005f}, {0.1f, 1.655f, 0.001f}}, paint) +
+                          leaf({0.006f, 1.715f}, {0.016f, 1.78f}, 0.005f, paint);
+    return paired(socket + maw + streaks + raised(eye + teeth) +
+                  raised(oval({0.047f, 1.676f}, vec2(0.007f), dye::shadow, 6), 2));
 }
 
 } // namespace
@@ -59,20 +63,21 @@ void addMane(Figure& figure) {
         float z, spread, back, length;
         int locks;
     };
-    for (const Tier& tier : {Tier{0.02f, 1, 0.08f, 0.28f, figure.byDetail(13, 7)},
-                             Tier{-0.06f, 0.9f, 0.75f, 0.31f, figure.byDetail(10, 6)},
-                             Tier{-0.1f, 0.45f, 1, 0.33f, figure.byDetail(6, 3)}})
+    for (const Tier& tier : {Tier{0.02f, 1, 0.08f, 0.28f, figure.byDetail(17, 8)},
+                             Tier{-0.06f, 0.9f, 0.75f, 0.31f, figure.byDetail(14, 6)},
+                             Tier{-0.1f, 0.45f, 1, 0.33f, figure.byDetail(8, 3)}})
         for (int lock = 0; lock < tier.locks; ++lock) {
             const float angle =
                 glm::radians(glm::mix(-128.f, 128.f, float(lock) / (tier.locks - 1)) + dice.between(-7, 7));
             const vec3 way =
                 glm::normalize(vec3(std::sin(angle) * tier.spread, std::cos(angle) * tier.spread * 0.85f, -tier.back));
             const vec3 root = vec3(0, 1.69f, tier.z) + way * 0.06f;
-            const float length = tier.length * dice.between(0.8f, 1.1f);
-            figure.addToHead(
-                figure.cord({root, root + way * length * 0.5f, root + way * length * 0.9f - vec3(0, 0.04f, 0.04f)},
-                            {0.05f, figure.byDetail(0.052f, 0.075f), 0}, shade(mane, dice.between(0.85f, 1.12f)), 4),
-                follows::neck);
+            const float length = tier.length * dice.between(0.72f, 1.15f);
+            const vec3 kink = dice.within(vec3(0.025f)), droop(0, -0.05f, -0.04f);
+            const std::vector<vec3> path{root, root + way * length * 0.5f + kink, root + way * length - kink + droop};
+            figure.addToHead(figure.cord(path, {figure.byDetail(0.06f, 0.09f), figure.byDetail(0.036f, 0.06f), 0},
+                                         shade(mane, dice.between(0.8f, 1.12f)), 4),
+                             follows::neck);
         }
     for (float x : {-0.11f, 0.f, 0.11f})
         figure.add(figure.cord({{x * 0.5f, 1.66f, -0.13f}, {x, 1.48f, -0.23f}, {x * 1.3f, 1.16f + std::abs(x), -0.25f}},
@@ -155,12 +160,12 @@ void addPelt(Figure& figure) {
                                     .sides = figure.byDetail(16, 8),
                                     .square = 0.15f,
                                     .bend = ragged});
-    const Mesh worn = figure.add(pelt, follows::skirt);
-    const int stripes = figure.byDetail(20, 6);
+    const Mesh outside = filtered(figure.add(pelt, follows::skirt), [](vec3, vec3 normal) { return normal.y > -0.1f; });
+    const int stripes = figure.byDetail(20, 10);
     for (int stripe = 0; stripe < stripes; ++stripe) {
-        const float y = stripe % 2 ? 0.8f : 0.93f;
+        const float y = stripe % 2 ? 0.79f : 0.9f;
         figure.addPrint(
-            printed(worn, leaf({-0.02f, y + 0.09f}, {0.02f, y - 0.1f}, figure.byDetail(0.014f, 0.025f), dye::shadow),
+            printed(outside, leaf({-0.02f, y + 0.09f}, {0.02f, y - 0.1f}, figure.byDetail(0.014f, 0.025f), dye::shadow),
                     360.f * stripe / stripes, 0, 0.004f));
     }
 }

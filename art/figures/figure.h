@@ -49,7 +49,7 @@ public:
     void addToArm(const Mesh& part, Side side = Side::Both, const Binding& binding = follows::arm);
     // A part modelled about the y axis.
     void addToLegs(const Mesh& part);
-    // Heads are drawn a little larger than life, with all that they wear.
+    // Heads are drawn a little larger than life, with all that they wear, and larger still on the board.
     void addToHead(const Mesh& part, const Binding& binding = follows::only(humanoid::Head));
 
     const Mesh& mesh() const { return body; }

@@ -103,12 +103,17 @@ void addRationRoll(Figure& figure) {
 }
 
 void addScarf(Figure& figure, Color cloth) {
+    const auto sagging = [](vec3 point) {
+        const float slack = glm::smoothstep(1.62f, 1.46f, point.y), ahead = std::max(point.z, 0.f);
+        return point + vec3(0, 0.16f * point.x - 5 * ahead * ahead, 0.15f * ahead) * slack;
+    };
     figure.add(figure.shape({.hoops = {{1.575f, 0.075f, 0.08f, cloth},
                                        Hoop{1.55f, 0.102f, 0.108f}.ahead(0.005f),
                                        Hoop{1.525f, 0.098f, 0.104f}.toned(0.72f).fine(),
                                        Hoop{1.5f, 0.128f, 0.125f}.ahead(0.008f).fine(),
-                                       Hoop{1.465f, 0.11f, 0.112f}.ahead(0.012f)},
-                             .sides = figure.byDetail(12, 6)}),
+                                       Hoop{1.465f, 0.11f, 0.112f}.ahead(0.012f).folded(0.004f)},
+                             .sides = figure.byDetail(14, 6),
+                             .bend = sagging}),
                follows::neck);
     figure.add(
         figure.ribbon({{0.02f, 1.53f, -0.08f},

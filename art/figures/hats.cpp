@@ -32,22 +32,23 @@ Form wrapping(const Figure& figure, float top, float bottom, float margin, Color
 
 void addConicalHat(Figure& figure) {
     const Livery& livery = figure.livery;
-    const Mesh hat = figure.shape({.hoops = {round(1.878f, 0).dyed(livery.metal).fine(),
-                                             round(1.868f, figure.byDetail(0.022f, 0.f)).dyed(livery.lacquer),
-                                             round(1.738f, 0.222f).dyed(figure.variant(2) ? livery.cord : livery.metal),
-                                             round(1.726f, 0.242f).dyed(shade(livery.lacquer, 0.5f)),
-                                             round(1.72f, 0.238f).fine(), round(1.76f, 0.08f).fine()},
-                                   .sides = figure.byDetail(20, 10)});
+    const Mesh hat = figure.shape(
+        {.hoops = {round(1.878f, 0).dyed(livery.metal).fine(),
+                   round(1.868f, figure.byDetail(0.022f, 0.f)).dyed(livery.lacquer),
+                   round(1.742f, 0.215f).dyed(livery.metal), round(1.726f, 0.242f).dyed(shade(livery.lacquer, 0.5f)),
+                   round(1.72f, 0.238f).fine(), round(1.76f, 0.08f).fine()},
+         .sides = figure.byDetail(20, 10),
+         .pattern = plaited});
     Motif design = figure.crest({0, -0.135f}, 0.055f, livery.emblem);
     if (figure.isClose() && figure.variant(3) == 1) design = design + ring(0.06f, 0.048f, livery.emblem, 10);
     figure.addToHead(tipped(hat + printed(hat, design, 0, 90) +
                                 printed(hat, figure.crest({0, -0.135f}, 0.055f, livery.emblem), 180, 90),
                             9));
-    figure.addToHead(figure.shape(
-        {.hoops = {Hoop{1.73f, 0.098f, 0.112f, livery.cloth}, Hoop{1.58f, 0.125f, 0.13f}.ahead(-0.015f).folded(0.012f)},
-         .sides = figure.byDetail(10, 3),
-         .thickness = 0.008f,
-         .arc = {100, 260}}));
+    figure.addToHead(figure.shape({.hoops = {Hoop{1.73f, 0.098f, 0.112f, glm::mix(livery.cloth, livery.accent, 0.7f)},
+                                             Hoop{1.58f, 0.125f, 0.13f}.ahead(-0.015f).folded(0.012f)},
+                                   .sides = figure.byDetail(10, 3),
+                                   .thickness = 0.008f,
+                                   .arc = {100, 260}}));
 }
 
 void addStrawHat(Figure& figure) {
@@ -208,7 +209,7 @@ void addTiara(Figure& figure) {
     Mesh tiara = sun + paired(rotated(wing, {0, 22, 0}));
     if (figure.isClose())
         append(tiara, figure.ball({0, 0.075f, 0.004f}, {0.022f, 0.022f, 0.01f}, figure.livery.accent));
-    figure.addToHead(moved(rotated(tiara, {-6, 0, 0}), {0, 1.738f, 0.12f}));
+    figure.addToHead(moved(rotated(scaled(tiara, vec3(1.3f)), {-10, 0, 0}), {0, 1.738f, 0.12f}));
 }
 
 } // namespace art::figures

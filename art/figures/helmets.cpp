@@ -114,12 +114,15 @@ void addHalfMask(Figure& figure) {
     for (Hoop& hoop : form.hoops) hoop = hoop.grown(0.008f).dyed(iron);
     Mesh mask = figure.shape(form);
     if (figure.isClose()) {
-        const Motif snarl = oval({0, 1.593f}, {0.03f, 0.012f}, rgb(0x7c1d18)) +
-                            raised(stroke({{-0.022f, 1.597f, 0.004f}, {0.022f, 1.597f, 0.004f}}, dye::gold));
+        const Motif snarl = paired(
+            Motif{{{{0, 1.604f}, {0.028f, 1.603f}, {0.042f, 1.578f}, {0, 1.583f}}, rgb(0x4a1210)}} +
+            raised(stroke({{0.001f, 1.597f, 0.004f}, {0.012f, 1.597f, 0.004f}}, dye::bone) +
+                   stroke({{0.014f, 1.596f, 0.004f}, {0.027f, 1.594f, 0.005f}}, dye::bone)) +
+            stroke({{0.025f, 1.64f, 0.001f}, {0.05f, 1.622f, 0.003f}, {0.06f, 1.59f, 0.001f}}, figure.livery.metal));
         mask = mask + printed(mask, snarl, 0, 0, 0.001f) +
                figure.cord({{0, 1.672f, 0.09f}, {0, 1.628f, 0.108f}}, {0.008f, 0.021f}, iron) +
-               paired(figure.cord({{0.004f, 1.615f, 0.108f}, {0.035f, 1.612f, 0.105f}, {0.068f, 1.585f, 0.095f}},
-                                  {0.005f, 0.011f, 0.001f}, dye::linen, 4));
+               paired(figure.cord({{0.004f, 1.615f, 0.108f}, {0.035f, 1.612f, 0.105f}, {0.085f, 1.625f, 0.09f}},
+                                  {0.004f, 0.008f, 0.001f}, figure.features.hair, 4));
     }
     figure.addToHead(mask);
 }

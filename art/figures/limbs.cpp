@@ -35,7 +35,7 @@ Mesh fist(const Figure& figure, Color color) {
                           color);
 }
 
-// A tapering limb through the given hoops, with a raised band at each of the places `bands` along it.
+// A limb that tapers from one hoop to the other, with raised bands spread along it.
 std::vector<Hoop> wrapped(const Hoop& from, const Hoop& to, Color color, Color ties, int bands) {
     std::vector<Hoop> hoops;
     for (int band = 0; band < bands; ++band) {

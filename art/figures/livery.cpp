@@ -29,13 +29,13 @@ Livery liveryOf(Clan clan, int look) {
                 .demonSkin = rgb(0xcf5a3e),
                 .mane = rgb(0xe2622a)};
     if (clan == Clan::Satoshi)
-        return {.lacquer = rgb(0x26272f, lacquered),
+        return {.lacquer = rgb(0x30323d, lacquered),
                 .metal = rgb(0xc3cad6, polished),
-                .cord = rgb(0x4468b4),
-                .cloth = rgb(0x293a62),
-                .deepCloth = rgb(0x1f2332),
+                .cord = rgb(0x4d76c8),
+                .cloth = rgb(0x30477a),
+                .deepCloth = rgb(0x262c42),
                 .emblem = rgb(0xdfe4ec),
-                .straw = rgb(0x4c443e),
+                .straw = rgb(0x5c5148),
                 .accent = accentOf({0x5f86cf, 0xaab4c6, 0x6a4a9c, 0x2f8088, 0x8496b4, 0x3b4fa8}, look),
                 .stole = rgb(0x4a4072),
                 .blossom = rgb(0xdfe4ec),
@@ -43,7 +43,7 @@ Livery liveryOf(Clan clan, int look) {
                 .demonMask = rgb(0x3f5fa6, lacquered),
                 .horn = dye::bone,
                 .demonSkin = rgb(0x3f5682),
-                .mane = rgb(0x232739)};
+                .mane = rgb(0x2e3452)};
     return {.lacquer = rgb(0xf1f0ea, lacquered),
             .metal = rgb(0x9aa9b6, polished),
             .cord = rgb(0x353c48),

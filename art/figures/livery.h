@@ -9,7 +9,7 @@ namespace art::figures {
 constexpr float lacquered = 0.5f, polished = 0;
 
 namespace dye {
-constexpr Color gold = rgb(0xe6b94e, polished);
+constexpr Color gold = rgb(0xf2c452, polished);
 constexpr Color brocade = rgb(0xe2b550); // gold thread
 constexpr Color gauze = rgb(0x211e22, lacquered);
 constexpr Color iron = rgb(0x34333a, lacquered);

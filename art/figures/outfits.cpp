@@ -123,7 +123,7 @@ void ninja(Figure& figure) {
     addHood(figure, suit);
     addHeadband(figure, livery.deepCloth, 0.015f);
     addScarf(figure, figure.character.look % 2 ? shade(livery.cord, 1.15f) : livery.accent);
-    const Mesh jacket = addKimono(figure, suit, livery.deepCloth);
+    const Mesh jacket = addKimono(figure, suit, livery.cord);
     figure.add(printed(jacket, figure.crest({0, 1.28f}, 0.07f, livery.emblem), 180), follows::trunk);
     addSash(figure, livery.accent, 1.11f, 1.03f, 0.01f);
     addKnot(figure, {0.05f, 1.07f, 0.12f}, 0.06f, livery.accent);
@@ -191,7 +191,7 @@ void onnaMusha(Figure& figure) {
     addCourtHair(figure);
     addKimono(figure, livery.cloth, contrast);
 
-    const Mesh skirt = addRobeSkirt(figure, livery.cloth, contrast, 0.05f, 0.35f);
+    const Mesh skirt = addRobeSkirt(figure, livery.cloth, contrast, 0.05f, 0.4f);
     const Color petals = livery.blossom;
     const Motif flower = figure.isClose() ? blossom(petals, dye::gold) : oval(vec2(0), vec2(0.8f), petals, 4);
     const int flowers = figure.byDetail(13, 7);
@@ -216,17 +216,18 @@ void onnaBugeisha(Figure& figure) {
     addHeadband(figure, dye::linen, 0.012f);
     addTiara(figure);
     addCuirass(figure, Cuirass::Laced);
-    addTassets(figure, 0.24f, 3, Tassets::OverHakama);
+    addTassets(figure, 0.24f, 3, Tassets::FrontOverHakama);
+    addTrain(figure);
     addShoulderGuards(figure, 0.72f);
     addSash(figure, dye::brocade, 1.11f, 1.025f, 0.018f);
-    addKnot(figure, {0, 1.08f, -0.15f}, 0.15f, dye::brocade);
+    addKnot(figure, {0, 1.08f, -0.17f}, 0.19f, dye::brocade);
     addScabbards(figure, 0.035f);
     addShortSleeves(figure, livery.cloth, Side::Both, 0.95f);
     addForearms(figure, livery.deepCloth, livery.deepCloth);
     addBracers(figure);
     addFists(figure, figure.features.skin, 0.95f);
-    addHakama(figure, livery.cloth, dye::brocade);
-    addShins(figure, dye::linen, dye::linen);
+    addHakama(figure, livery.deepCloth, livery.deepCloth);
+    if (figure.isClose()) addShins(figure, dye::linen, dye::linen);
     addFeet(figure, dye::linen);
 }
 
@@ -237,9 +238,9 @@ void damiyo(Figure& figure) {
     addCrescentCrest(figure);
     addChinCord(figure, figure.livery.accent);
     harness(figure, 1.15f, 0.32f, Tassets::Front);
-    if (figure.isClose()) addThighGuards(figure);
+    addThighGuards(figure);
     addSash(figure, figure.livery.accent, 1.1f, 1.025f, 0.018f);
-    addKnot(figure, {0, 1.06f, 0.155f}, 0.08f, figure.livery.accent);
+    if (figure.isClose()) addKnot(figure, {0, 1.06f, 0.155f}, 0.08f, figure.livery.accent);
     addWarCoat(figure);
 }
 
@@ -274,8 +275,8 @@ constexpr Outfit outfits[]{
     {"ROOK_Heavy", hatamoto, 1.06f},    {"ROOK_Oni", oni, 1.12f},
     {"KNIGHT_Archer", archer, 0.98f},   {"KNIGHT_Ninja", ninja, 0.99f},
     {"BISHOP_Monk", monk, 1.03f},       {"BISHOP_Ronin", ronin, 1.02f},
-    {"QUEEN_Kimono", onnaMusha, 1.04f}, {"QUEEN_Battle", onnaBugeisha, 1.04f},
-    {"KING_Battle_Suit", damiyo, 1.1f}, {"KING_Luxury", greatDamiyo, 1.09f},
+    {"QUEEN_Kimono", onnaMusha, 1.07f}, {"QUEEN_Battle", onnaBugeisha, 1.07f},
+    {"KING_Battle_Suit", damiyo, 1.1f}, {"KING_Luxury", greatDamiyo, 1.1f},
 };
 
 const Outfit& outfitOf(const Character& character) {

@@ -76,12 +76,12 @@ Image portraitOf(const Character& character, const Model& model) {
 Image avatarOf(const Model& model, int number) {
     constexpr std::array<Ground, 5> grounds{{{rgb(0x26364f), rgb(0x54739a), rgb(0xefe6d2), rgb(0x1a2436)},
                                              {rgb(0xd9b870), rgb(0xefe6d2), rgb(0xd9684a), rgb(0x6b5238)},
-                                             {rgb(0x2c4232), rgb(0x7c9468), rgb(0xd9b45c), rgb(0x1d2c22)},
+                                             {rgb(0x2c4232), rgb(0x7c9468), rgb(0xdfe0b8), rgb(0x1d2c22)},
                                              {rgb(0x4a2c52), rgb(0xc9767a), rgb(0xf2c9a8), rgb(0x2c1b34)},
-                                             {rgb(0x2b5d66), rgb(0x9cc2b8), rgb(0xe6a24e), rgb(0x1d3c44)}}};
+                                             {rgb(0x2b5d66), rgb(0x9cc2b8), rgb(0xf3dcc4), rgb(0x1d3c44)}}};
     const float headroom = headroomOf(model);
     return sitterOn(painting(grounds[number % grounds.size()], avatarSize, float(number)), model,
-                    {0, 1.7f + headroom * 0.3f, 0}, 1.9f + headroom * 2, number % 2 ? 26 : -26);
+                    {0, 1.7f + headroom * 0.5f, 0}, 1.9f + headroom * 2.5f, number % 2 ? 26 : -26);
 }
 
 } // namespace art::figures
