@@ -10,8 +10,6 @@
 namespace art {
 namespace {
 
-using Corners = std::array<Vertex, 3>;
-
 vec3 unitOrUp(vec3 direction) {
     const float length = glm::length(direction);
     return length > 1e-12f ? direction / length : vec3(0, 1, 0);
@@ -19,15 +17,6 @@ vec3 unitOrUp(vec3 direction) {
 
 vec3 areaVector(const Corners& corners) {
     return glm::cross(corners[1].position - corners[0].position, corners[2].position - corners[0].position);
-}
-
-vec3 centreOf(const Corners& corners) {
-    return (corners[0].position + corners[1].position + corners[2].position) / 3.f;
-}
-
-Corners cornersAt(const Mesh& mesh, std::size_t first) {
-    return {mesh.vertices[mesh.indices[first]], mesh.vertices[mesh.indices[first + 1]],
-            mesh.vertices[mesh.indices[first + 2]]};
 }
 
 // Gives each triangle its own corners, lets `edit` change them, and welds the result.
@@ -85,6 +74,15 @@ Color toLinear(Color color) {
 
 Color toSrgb(Color color) {
     return glm::convertLinearToSRGB(color);
+}
+
+Corners cornersAt(const Mesh& mesh, std::size_t first) {
+    return {mesh.vertices[mesh.indices[first]], mesh.vertices[mesh.indices[first + 1]],
+            mesh.vertices[mesh.indices[first + 2]]};
+}
+
+vec3 centreOf(const Corners& corners) {
+    return (corners[0].position + corners[1].position + corners[2].position) / 3.f;
 }
 
 void append(Mesh& mesh, const Mesh& part) {

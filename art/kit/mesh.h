@@ -4,6 +4,7 @@
 
 #include "kit/model.h"
 
+#include <array>
 #include <functional>
 
 namespace art {
@@ -19,6 +20,11 @@ Color shade(Color color, float factor);
 // From sRGB to linear light, and back.
 Color toLinear(Color color);
 Color toSrgb(Color color);
+
+// The triangle that starts at this place in the indices.
+using Corners = std::array<Vertex, 3>;
+Corners cornersAt(const Mesh& mesh, std::size_t first);
+vec3 centreOf(const Corners& corners);
 
 void append(Mesh& mesh, const Mesh& part);
 // A flat face with vertices of its own.

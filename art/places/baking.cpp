@@ -11,7 +11,7 @@ namespace {
 constexpr float cellSize = 0.1f;
 constexpr int cells = 1120;
 constexpr float shadowHeight = 7 * layerGap; // above all that is drawn on the ground
-constexpr float outlineError = 0.075f;       // metres
+constexpr float outlineError = 0.11f;        // metres
 
 vec2 toWorld(vec2 cell) {
     return (cell + 0.5f - cells / 2.f) * cellSize;
@@ -72,7 +72,7 @@ Mesh simplified(Mesh mesh) {
 
 void castShadows(Scenery& scenery, vec3 towardsLight, Color color, const std::function<bool(vec2)>& isGround) {
     Mesh casters = moved(scenery.board, {0, -groundLevel, 0});
-    for (const Surface surface : {Surface::Solid, Surface::Leaves, Surface::Cloth, Surface::Glow})
+    for (const Surface surface : {Surface::Solid, Surface::Leaves, Surface::Cloth, Surface::Blossom, Surface::Glow})
         append(casters, scenery.parts[surface]);
     std::vector<unsigned char> mask = shadowMask(casters, towardsLight);
     for (int cell = 0; cell < cells * cells; ++cell) {
@@ -84,7 +84,7 @@ void castShadows(Scenery& scenery, vec3 towardsLight, Color color, const std::fu
 }
 
 void bakeLamps(Scenery& scenery, const std::vector<Lamp>& lamps, Color darkness) {
-    for (const Surface surface : {Surface::Solid, Surface::Ground, Surface::Leaves, Surface::Cloth})
+    for (const Surface surface : {Surface::Solid, Surface::Ground, Surface::Leaves, Surface::Cloth, Surface::Gilt})
         for (Vertex& vertex : scenery.parts[surface].vertices) {
             vec3 light = darkness;
             for (const Lamp& lamp : lamps) {

@@ -11,9 +11,9 @@
 namespace art::places {
 namespace {
 
-constexpr Color sand = rgb(0xe3c596);
+constexpr Color sand = rgb(0xd8b690);
 constexpr Color haze = rgb(0xf3b584);
-constexpr Color crag = rgb(0x6a6070);
+constexpr Color crag = rgb(0x7c7080);
 constexpr float seaLevel = -0.16f;
 
 // The z at which the dry sand ends.
@@ -37,7 +37,7 @@ Mesh alongShore(const std::vector<Band>& bands) {
             const float follow = 1 - glm::smoothstep(10.f, 90.f, std::abs(band.offset));
             const vec3 point{x, band.height, shoreAt(x) * follow + band.offset};
             const auto here = static_cast<std::uint32_t>(mesh.vertices.size());
-            mesh.vertices.push_back({point, {0, 1, 0}, shade(band.color, 1 + 0.035f * noise(point * 0.2f))});
+            mesh.vertices.push_back({point, {0, 1, 0}, shade(band.color, 1 + 0.05f * noise(point * 0.2f))});
             if (column > 0 && here > columns)
                 mesh.indices.insert(mesh.indices.end(), {here - 1, here, here - columns - 1, here - 1,
                                                          here - columns - 1, here - columns - 2});
@@ -45,38 +45,41 @@ Mesh alongShore(const std::vector<Band>& bands) {
     return mesh;
 }
 
-void addSandAndSea(Scenery& beach, Dice& dice) {
+void addSandAndSea(Scenery& beach) {
     beach.add(alongShore({{-170, 0, rgb(0x7d8557)},
                           {-42, 0, rgb(0x9a9a62)},
-                          {-30, 0, rgb(0xd9bd88)},
+                          {-30, 0, rgb(0xcbb184)},
                           {-14, 0, sand},
                           {-5, 0, sand},
-                          {-0.3f, 0, rgb(0xebd0a4)},
-                          {0.1f, -0.01f, rgb(0xbfa183)},
+                          {-0.3f, 0, rgb(0xe8cba6)},
+                          {0.1f, -0.01f, rgb(0xb39482)},
                           {2.6f, -0.3f, rgb(0x8f8a80)}}),
               Surface::Ground);
     beach.add(alongShore({{0.7f, seaLevel, rgb(0x9cc4b4, 0)},
                           {2.4f, seaLevel, rgb(0x62a8a6, 0.2f)},
                           {5, seaLevel, rgb(0x3d8796, 0.5f)},
                           {10, seaLevel, rgb(0x2f6688)},
-                          {24, seaLevel, rgb(0x34507e)},
-                          {70, seaLevel, rgb(0x5a5a88)},
-                          {260, seaLevel, rgb(0x8a6c8e)}}),
+                          {22, seaLevel, rgb(0x4a5488)},
+                          {70, seaLevel, rgb(0x8a6690)},
+                          {260, seaLevel, rgb(0xa87890)}}),
               Surface::Water);
     beach.swell = 0.07f;
+}
 
-    // Ripples that the wind has combed into the sand.
-    for (int group = 0; group < 46; ++group) {
-        const vec3 place = heading(dice.between(0, 360)) * dice.between(9, group % 2 ? 15 : 30);
-        if (place.z > shoreAt(place.x) - 2.2f) continue;
+// Ripples that the wind has combed into the sand, with grit and shells between them.
+void addRipples(Scenery& beach, Dice& dice, vec3 centre, float nearest, float farthest, int groups) {
+    for (int group = 0; group < groups; ++group) {
+        const vec3 place = centre + heading(group * 137.5f) * dice.between(nearest, farthest);
+        if (place.z > shoreAt(place.x) - 2) continue;
         for (int ripple = 0; ripple < 3; ++ripple) {
-            const vec2 middle = vec2(place.x + dice.between(-0.5f, 0.5f), place.z + ripple * 0.33f);
+            const vec2 middle = vec2(place.x + dice.between(-0.5f, 0.5f), place.z + ripple * 0.3f);
             const float half = dice.between(0.7f, 1.4f);
             beach.add(stroke({middle - vec2(half, 0.1f), middle + vec2(-half / 3, 0.09f),
                               middle + vec2(half / 3, -0.04f), middle + vec2(half, 0.12f)},
-                             {0, 0.11f, 0.08f, 0}, shade(sand, 0.9f), 1),
+                             {0, 0.14f, 0.1f, 0}, shade(sand, ripple == 1 ? 1.08f : 0.9f), 1),
                       Surface::Ground);
         }
+        beach.put(flecks(dice, 1.5f, 5, 0.13f, group % 2 ? rgb(0xfaeedd) : rgb(0x9a8078)), place);
     }
 }
 
@@ -93,13 +96,14 @@ void addFoam(Scenery& beach, vec2 centre, float radius) {
 }
 
 void addShallows(Scenery& beach, Dice& dice) {
-    beach.put(torii(), {3.5f, seaLevel, 16.5f}, 8, 0.92f);
-    for (const float x : {1.7f, 5.3f}) addFoam(beach, {x, 16.5f - (x - 3.5f) * 0.14f}, 0.6f);
+    beach.put(torii(), {3.5f, seaLevel, 15.2f}, 8, 0.9f);
+    for (const float x : {1.7f, 5.3f}) addFoam(beach, {x, 15.2f - (x - 3.5f) * 0.14f}, 0.7f);
 
     // The wedded rocks.
     beach.put(rock(dice, {1.7f, 3.1f, 1.5f}, crag, rgb(0x667a50)), {-11.5f, seaLevel, 15});
+    beach.put(rock(dice, {0.9f, 1.2f, 0.8f}, crag, rgb(0x9a8585)), {-10.4f, seaLevel, 13.9f});
     beach.put(rock(dice, {1.1f, 1.9f, 1}, crag, rgb(0x667a50)), {-6.8f, seaLevel, 16});
-    beach.put(sacredRope({-10.7f, 2.2f, 14.9f}, {-7.2f, 1.35f, 15.8f}, 0.11f), {});
+    beach.put(sacredRope({-10.7f, 2.2f, 14.7f}, {-7.2f, 1.35f, 15.5f}, 0.13f), {});
     beach.put(pine(dice, Detail::Far), {-11.7f, 2.6f, 15}, 160, 0.36f);
     addFoam(beach, {-11.5f, 15}, 2.1f);
     addFoam(beach, {-6.8f, 16}, 1.45f);
@@ -211,23 +215,27 @@ void addDistance(Scenery& beach) {
 Scenery beach(vec3 towardsLight) {
     Dice dice(21);
     Scenery beach;
-    beach.board = buildBoard({.light = rgb(0xd9c39a),
-                              .dark = rgb(0x667a82),
+    beach.board = buildBoard({.light = rgb(0xd4c4a4),
+                              .dark = rgb(0x677f8c),
                               .joint = tones::timber,
                               .rim = rgb(0x4d3529),
                               .inlay = rgb(0xeed9a8),
                               .fitting = rgb(0xa9824f),
                               .side = rgb(0x5d4130),
                               .squares = BoardStyle::Planks});
-    addSandAndSea(beach, dice);
+    addSandAndSea(beach);
+    addRipples(beach, dice, {}, 9.5f, 13.5f, 26);
+    for (const vec3& centre : {vec3(-20, 0, -6), {0, 0, -21}, {22, 0, 9.5f}, {32, 0, 10}})
+        addRipples(beach, dice, centre, 1, 6, 9);
     addCamp(beach);
     addGrowth(beach, dice);
-    beach.put(ropedRing(rgb(0xcfa877), palette::vermilion), {22, 0, -5});
+    beach.put(ropedRing(rgb(0xc49f78), palette::vermilion), {22, 0, -5});
     for (const float x : {30.f, 39.f, 48.f}) beach.put(archeryTarget(), {x, 0, 6}, 180);
     addShallows(beach, dice);
     castShadows(beach, towardsLight, rgb(0x40305e, 0.3f), [](vec2 point) { return point.y < shoreAt(point.x) + 0.2f; });
     addDistance(beach);
 
+    beach.addViewpoint({9, 3.2f, -7.5f}, -15, 3);
     beach.addSpot("Shore", {-20, 0, -6}, 0);
     beach.addSpot("Ring", {22, 0, -5}, 0, SpotKind::Ropes);
     beach.addSpot("Strand", {22, 0, 9.5f}, 90, SpotKind::Lane);

@@ -22,7 +22,7 @@ Mesh masonry(vec2 size, vec2 stone) {
         for (int column = 0; column < count; ++column) {
             const Line outline{corner(column, course), corner(column + 1, course), corner(column + 1, course + 1),
                                corner(column, course + 1)};
-            const Color tone = shade(tones::stone, 0.8f + 0.32f * speckle(vec3(outline[0], 1)));
+            const Color tone = shade(rgb(0xa39f94), 0.76f + 0.42f * speckle(vec3(outline[0], 1)));
             append(mesh, painted(patch(outline, tone), [&](const Vertex& vertex) {
                        return shade(tone, vertex.position.z < (outline[0].y + outline[2].y) / 2 ? 0.85f : 1.08f);
                    }));
@@ -79,10 +79,14 @@ Prop castleWall(float length) {
         append(face, blot({x + length / bays / 2, 1.58f}, vec2(0.19f), bay % 2 ? 3 : 4, rgb(0x3a3840), 3));
     }
     Prop wall(moved(upright(face), {0, 0, -0.25f}));
-    wall.add(warped(masonry({length, 1}, {1.15f, 0.5f}),
+    wall.add(warped(masonry({length, 1}, {1.4f, 0.5f}),
                     [](vec3 point) { return point + vec3(0, 0, 0.25f * point.y - 0.5f); }));
     wall.put(upright(plasterFace(length, 0, 2.55f)), {0, 0, 0.25f}, 180);
-    wall.add(moved(gabledRoof({length / 2, 0.85f}, 0.5f, 0.7f), {0, 2.5f, 0}));
+    // Single tiles show on the court's side only.
+    for (const bool inner : {true, false})
+        wall.put(filtered(gabledRoof({length / 2, 0.85f}, 0.5f, inner ? 0.7f : length),
+                          [&](vec3 centre, vec3) { return (centre.z < 0) == inner; }),
+                 {0, 2.5f, 0});
     return wall;
 }
 

@@ -19,8 +19,8 @@ Prop curtainPanel(float width, Color cloth, Color mark) {
     });
     panel = paintedByFace(flatShaded(panel),
                           [&](vec3 centre, vec3) { return centre.y < 0.4f || centre.y > 1.7f ? mark : cloth; });
-    append(panel, moved(upright(scaled(crest(mark), vec3(0.48f))), {0, 1.06f, -0.04f}));
-    return {loosened(panel, [](vec3 point) { return 1 - point.y / 2.1f; }), Surface::Cloth};
+    append(panel, moved(upright(scaled(crest(mark), vec3(0.48f))), {0, 1.06f, -0.07f}));
+    return {loosened(panel, [](vec3 point) { return 0.8f - point.y / 2.6f; }), Surface::Cloth};
 }
 
 } // namespace
@@ -126,6 +126,10 @@ Prop ropedRing(Color floor, Color posts) {
     constexpr int sides = 10;
     Prop ring(blot({0, 0}, vec2(5.6f), 24, floor, 3), Surface::Ground);
     ring.add(stroke(arc({0, 0}, vec2(5.6f), 0, 360, 25), {0.22f}, tones::straw, 4), Surface::Ground);
+    for (int sweep = 0; sweep < 9; ++sweep) // the marks of a broom
+        ring.add(stroke(arc({0, 0}, vec2(1.7f + 0.42f * sweep), sweep * 137.f, sweep * 137.f + 130, 7),
+                        {0, 0.09f, 0.07f, 0}, shade(floor, 0.9f), 4),
+                 Surface::Ground);
     for (const float x : {-1.f, 1.f})
         ring.add(rectangle({x - 0.05f, -0.5f}, {x + 0.05f, 0.5f}, palette::paper, 4), Surface::Ground);
     for (int side = 0; side < sides; ++side) {

@@ -24,11 +24,13 @@ Prop wallBay(Bay bay) {
     append(wall, rectangle({-half, doorHeight + 0.3f}, {half, 4.7f}, rgb(0xc9b48c)));
     append(wall, rectangle({-half, 4.7f}, {half, 5}, frame));
     append(wall, rectangle({-half, 5}, {half, hallHeight}, rgb(0x8a785c)));
-    append(wall, rectangle({-half - 0.15f, 0}, {-half + 0.15f, hallHeight}, rgb(0x553826), 9));
+    append(wall, rectangle({-half - 0.15f, bay == Bay::WithoutPost ? doorHeight : 0}, {-half + 0.15f, hallHeight},
+                           rgb(0x553826), 9));
     append(wall, blot({-half, doorHeight + 0.15f}, vec2(0.11f), 4, palette::gold, 10));
-    if (bay != Bay::Open) append(wall, lattice());
+    const bool papered = bay == Bay::LitPaper || bay == Bay::MoonlitPaper;
+    if (papered) append(wall, lattice());
     Prop prop(upright(wall), Surface::Ground);
-    if (bay == Bay::Open) return prop;
+    if (!papered) return prop;
 
     const bool lit = bay == Bay::LitPaper;
     const Mesh paper =
@@ -44,13 +46,23 @@ Prop wallBay(Bay bay) {
     return prop;
 }
 
+Prop valance() {
+    Line outline = arc({0, 4.1f}, {bayWidth, 0.85f}, 90, 270, 7);
+    outline.insert(outline.end(), {{-bayWidth, 5}, {bayWidth, 5}});
+    Mesh cloth = patch(outline, rgb(0x6a3f86), 14);
+    append(cloth, moved(scaled(crest(palette::paper, 16), {0.6f, 1, 0.6f}), {0, 0, 4.15f}));
+    append(cloth, stroke({{-bayWidth, 5}, {-bayWidth, 3.6f}, {-bayWidth, 3.15f}}, {0.07f, 0.07f, 0.24f},
+                         palette::vermilion, 16));
+    return {upright(cloth), Surface::Gilt};
+}
+
 Prop paintedDoors(Motif motif) {
     Mesh doors = painting(motif, {3 * bayWidth, doorHeight});
-    for (int seam = -2; seam <= 2; ++seam) {
+    for (int seam = -3; seam <= 3; ++seam) {
         const float x = seam * bayWidth / 2;
         append(doors, rectangle({x - 0.02f, 0}, {x + 0.02f, doorHeight}, tones::lacquer, 8));
     }
-    return {upright(doors), Surface::Ground};
+    return {upright(doors), Surface::Gilt};
 }
 
 Prop foldingScreen(Motif motif) {
@@ -59,32 +71,36 @@ Prop foldingScreen(Motif motif) {
     Prop screen;
     for (int i = 0; i < 6; ++i) {
         const float left = (i - 3) * leaf;
-        Mesh panel =
-            moved(upright(slice(picture, left + 0.015f, left + leaf - 0.015f)), {-left - leaf / 2, 0.07f, -0.03f});
-        append(panel, block({leaf, height, 0.05f}, {}, tones::lacquer));
-        append(panel,
-               rotated(upright(rectangle({-0.44f, 0.08f}, {0.44f, height - 0.08f}, rgb(0x4a5878), 8)), {0, 180, 0}));
+        Prop panel(block({leaf, height, 0.05f}, {}, tones::lacquer));
+        panel.put({upright(slice(picture, left + 0.015f, left + leaf - 0.015f)), Surface::Gilt},
+                  {-left - leaf / 2, 0.07f, -0.03f});
+        panel.put({upright(rectangle({-0.45f, 0.08f}, {0.45f, height - 0.08f}, rgb(0xb89a62), 8)), Surface::Gilt}, {},
+                  180);
         screen.put(panel, {(left + leaf / 2) * std::cos(glm::radians(fold)), 0, 0}, i % 2 ? fold : -fold);
     }
     return screen;
 }
 
 Mesh tatami(glm::ivec2 bays) {
-    const float half = bayWidth / 2, hem = 0.055f;
+    const float half = bayWidth / 2, hem = 0.06f;
     Dice dice(2);
     Mesh floor;
     for (int column = -bays.x; column < bays.x; ++column)
         for (int row = -bays.y; row < bays.y; ++row) {
             const vec3 centre = vec3(column + 0.5f, 0, row + 0.5f) * bayWidth;
-            if (std::max(std::abs(centre.x), std::abs(centre.z)) < 5) continue; // under the board
+
             const bool across = (column + row) % 2 != 0;
             Mesh pair;
             for (const float left : {-half, 0.f}) {
-                const Color straw = shade(rgb(0xb9b377), dice.between(0.95f, 1.04f) * (across ? 0.93f : 1));
-                append(pair, rectangle({left + hem, -half}, {left + half - hem, half}, straw));
+                const Color straw = shade(rgb(0xb4b880), dice.between(0.95f, 1.04f) * (across ? 0.93f : 1));
+                // The rushes catch the light towards one end of a mat.
+                append(pair, painted(rectangle({left + hem, -half}, {left + half - hem, half}, straw),
+                                     [&](const Vertex& vertex) {
+                                         return shade(straw, 1 + 0.04f * vertex.position.z / half);
+                                     }));
             }
             for (const vec2& band : Line{{-half, hem - half}, {-hem, hem}, {half - hem, half}})
-                append(pair, rectangle({band.x, -half}, {band.y, half}, rgb(0x33443f)));
+                append(pair, rectangle({band.x, -half}, {band.y, half}, rgb(0x3f5c52)));
             append(floor, moved(rotated(pair, {0, across ? 90 : 0, 0}), centre));
         }
     return floor;
@@ -129,8 +145,8 @@ Prop swordStand() {
 }
 
 Prop cushion(Color color) {
-    Prop cushion(turned({{0.55f, 0}, {0.64f, 0.07f}, {0.46f, 0.15f}, {0, 0.13f}}, 4, color));
-    cushion.add(blot({0, 0}, vec2(0.08f), 4, palette::gold, 36));
+    Prop cushion(turned({{0.52f, 0}, {0.64f, 0.09f}, {0.42f, 0.23f}, {0, 0.16f}}, 4, color));
+    cushion.add(blot({0, 0}, vec2(0.08f), 4, palette::gold, 46));
     return cushion;
 }
 

@@ -10,10 +10,12 @@ constexpr float bayWidth = 2.6f;
 constexpr float doorHeight = 3;
 constexpr float hallHeight = 8;
 
-enum class Bay { Open, LitPaper, MoonlitPaper };
+enum class Bay { Open, WithoutPost, LitPaper, MoonlitPaper };
 
 // One bay of wall, with its left post.
 Prop wallBay(Bay bay);
+// A swag of cloth with a crest, to hang above the doors of two bays.
+Prop valance();
 // Sliding doors with a painting across them, to stand in three open bays.
 Prop paintedDoors(Motif motif);
 // Six leaves, 5.6 m wide and 2.2 m high.

@@ -10,7 +10,7 @@
 namespace art::places {
 namespace {
 
-constexpr Color haze = rgb(0xf4d6b4);
+constexpr Color haze = rgb(0xf8d0a8);
 constexpr Color turf = rgb(0x5d7a4c);
 constexpr float lakeLevel = -1.5f;
 
@@ -19,7 +19,7 @@ Mesh knoll(vec3 size) {
     const Mesh shape = lathe({{1.08f, -0.1f}, {0.98f, 0.3f}, {0.78f, 0.72f}, {0.5f, 0.98f}, {0, 1}}, 13, Ends::Open);
     const Mesh hill = flatShaded(scaled(roughened(shape, {0.08f, 0.04f, 0.08f}), size));
     return paintedByFace(hill, [&](vec3 centre, vec3) {
-        return shade(centre.y < size.y * 0.3f ? rgb(0x69687a) : turf, 0.9f + 0.16f * speckle(centre));
+        return shade(centre.y < size.y * 0.2f ? rgb(0x69687a) : turf, 0.9f + 0.16f * speckle(centre));
     });
 }
 
@@ -37,23 +37,38 @@ void addWoodedKnoll(Scenery& menu, Dice& dice, vec3 place, vec3 size) {
     }
 }
 
-void addNearBank(Scenery& menu, Dice& dice) {
-    menu.put(knoll({9, 1.5f, 6}), {-8.5f, lakeLevel, 13});
-    menu.put(knoll({7, 1.5f, 5}), {10.5f, lakeLevel, 14});
-    menu.put(cherry(dice), {-9.3f, -0.1f, 14}, 30, 1.75f);
-    menu.put(pine(dice), {11.2f, -0.1f, 15}, 170, 1.5f);
-    menu.put(stoneLantern(), {-5.6f, -0.1f, 12.6f}, 20, 1.05f);
-    menu.put(banner(palette::vermilion, palette::paper), {8.1f, -0.2f, 13}, 10);
-    menu.addMarker("Blossom", {-7, 5.5f, 12}, {{"effect", std::string("petals")}});
-    menu.addMarker("Blossom", {-3, 7, 8}, {{"effect", std::string("petals")}});
-    for (int i = 0; i < 26; ++i) {
-        const vec3 place = vec3(i % 2 ? -7.5f : 9.8f, -0.2f, i % 2 ? 11.5f : 12.8f) + dice.within({3, 0, 1.3f});
-        if (i % 5 == 0)
-            menu.put(rock(dice, vec3(dice.between(0.45f, 0.7f)), rgb(0x77768a), turf), place);
-        else if (i % 7 == 1)
-            menu.put(shrub(dice, i == 8 ? rgb(0x4f7a48) : rgb(0xd9628a)), place);
-        else
-            menu.put(grassTuft(dice, rgb(0x7d9852)), place, 0, 1.2f);
+void addNearBanks(Scenery& menu, Dice& dice) {
+    const vec3 size{6, 1.3f, 3.6f};
+    for (const float side : {-1.f, 1.f}) {
+        const vec3 centre{side * 11.5f, lakeLevel, 15};
+        menu.put(knoll(size), centre);
+        for (int i = 0; i < 30; ++i) {
+            const float out = dice.between(0.15f, 1);
+            const vec3 place = centre + heading(side * dice.between(150, 290)) * size * out +
+                               vec3(0, size.y * (1 - std::pow(out, 3.4f)) - 0.1f, 0);
+            if (out > 0.82f)
+                menu.put(rock(dice, vec3(1, 0.75f, 1) * dice.between(0.4f, 0.8f), rgb(0x85849a), rgb(0xa8a4ac)), place);
+            else if (i % 8 == 1)
+                menu.put(shrub(dice, rgb(0x4f7a48)), place, 0, 0.8f);
+            else
+                menu.put(grassTuft(dice, rgb(0x86a058)), place, 0, dice.between(0.7f, 1.2f));
+        }
+    }
+    menu.put(cherry(dice, Detail::Close), {-11.2f, -0.3f, 15}, 30, 2);
+    menu.put(pine(dice, Detail::Close), {12.3f, -0.3f, 15}, 170, 1.75f);
+    menu.put(stoneLantern(), {-7.7f, -0.55f, 14}, 20, 1.05f);
+    menu.addMarker("Blossom", {-8, 6, 14}, {{"effect", std::string("petals")}});
+    menu.addMarker("Blossom", {-4, 8, 12}, {{"effect", std::string("petals")}});
+}
+
+// A skein of geese on their way past the mountain.
+void addGeese(Scenery& menu, Dice& dice) {
+    for (int goose = -3; goose <= 3; ++goose) {
+        const float beat = dice.between(0.1f, 0.7f);
+        const Mesh wings =
+            stroke({{-1, beat}, {-0.45f, 0.3f}, {0, 0}, {0.45f, 0.3f}, {1, beat}}, {0, 0.28f, 0}, rgb(0x3d3f5c));
+        menu.put({upright(wings), Surface::Distant},
+                 {17 + std::abs(goose) * 3.1f + goose * 0.6f, 37 + goose * 1.2f, 110});
     }
 }
 
@@ -70,14 +85,15 @@ Scenery menu(vec3) {
                      }),
              Surface::Water);
     menu.swell = 0.03f;
-    addNearBank(menu, dice);
+    addNearBanks(menu, dice);
+    addGeese(menu, dice);
 
-    menu.put(torii(), {7.5f, lakeLevel, 40}, 14, 1.25f);
+    menu.put(torii(), {5.5f, lakeLevel, 42}, 14, 1.25f);
     menu.put(boat(), {-8, lakeLevel - 0.1f, 42}, 20);
-    addWoodedKnoll(menu, dice, {-33, lakeLevel, 80}, {20, 5, 13});
-    menu.put(pagoda(), {-29, 3.2f, 79}, 25, 1.15f);
-    addWoodedKnoll(menu, dice, {46, lakeLevel, 100}, {25, 7, 16});
-    menu.put(keep(13, 3), {43, 5, 99}, -10, 0.9f);
+    addWoodedKnoll(menu, dice, {-30, lakeLevel, 84}, {20, 5, 13});
+    menu.put(pagoda(), {-26, 3.2f, 83}, 25, 1.15f);
+    addWoodedKnoll(menu, dice, {40, lakeLevel, 104}, {25, 7, 16});
+    menu.put(keep(13, 3), {36, 5, 103}, -10, 0.9f);
 
     menu.put({mountain(rgb(0x56699a), rgb(0xfff2e6), haze), Surface::Distant}, {12, -2, 270}, 0, 74);
     menu.add(moved(hills({150, 30, -70, -2, rgb(0x8189ac), haze}), {0, -1, 0}), Surface::Distant);
@@ -87,7 +103,7 @@ Scenery menu(vec3) {
     menu.addMist(mistBank({110, 7}, rgb(0xfff0dc, 0.85f)), {30, 3, 118});
     menu.addMist(mistBank({60, 5}, rgb(0xfff0dc, 0.75f)), {-26, 1, 62});
     menu.addMist(mistBank({56, 4.5f}, rgb(0xfff0dc, 0.7f)), {30, 0.8f, 70});
-    menu.addMarker("Viewpoint", {0, 2.6f, 0}).rotation = turn({-4, 0, 0});
+    menu.addViewpoint({0, 2.6f, 0}, 0, -4);
     return menu;
 }
 

@@ -2,11 +2,14 @@
 
 #include "places/strokes.h"
 
+#include <glm/gtx/quaternion.hpp>
+
 namespace art::places {
 namespace {
 
-constexpr Color blossom = rgb(0xf6c3cd);
-constexpr Color paleBlossom = rgb(0xffe9e8);
+constexpr Color deepBlossom = rgb(0xd47c9a);
+constexpr Color blossom = rgb(0xf4b4c4);
+constexpr Color paleBlossom = rgb(0xffeaea);
 
 Mesh limb(const std::vector<vec3>& path, const std::vector<float>& radii, int sides, Color bark) {
     return faceted(tube(path, radii, sides, Ends::Open), bark, 0.12f);
@@ -26,28 +29,38 @@ Mesh foliage(const Mesh& shape, Color below, Color above) {
 
 // A flat cushion of needles with a ragged edge.
 Mesh needlePad(Dice& dice, vec3 centre, float radius, Detail detail) {
-    const int sides = detail == Detail::Near ? 8 : 6;
+    const int sides = detail == Detail::Close ? 22 : detail == Detail::Near ? 8 : 6;
     Ring edge = ellipse(vec3(0), {1.15f, 0.9f}, sides);
     for (int i = 0; i < sides; ++i) edge[i] = edge[i] * (i % 2 ? 0.84f : 1.05f) + dice.within({0.1f, 0.04f, 0.1f});
     std::vector<Ring> rings{Ring(sides, {0, -0.08f, 0}), edge, Ring(sides, {0, 0.42f, 0})};
-    if (detail == Detail::Near) rings.insert(rings.end() - 1, ellipse({0, 0.3f, 0}, {0.66f, 0.52f}, sides));
+    if (detail != Detail::Far) rings.insert(rings.end() - 1, ellipse({0, 0.3f, 0}, {0.66f, 0.52f}, sides));
     const mat4 place = placement(centre, turn(dice.within({7, 50, 7})), vec3(radius));
     return foliage(transformed(loft(rings), place), rgb(0x1f3b36), shade(rgb(0x62864c), dice.between(0.88f, 1.1f)));
 }
 
-Mesh puff(Dice& dice, vec3 centre, vec3 radii, int sides, int bands) {
-    return moved(roughened(rotated(ellipsoid(radii, sides, bands), dice.within({18, 180, 18})), radii * 0.13f), centre);
-}
-
-Mesh petal(Dice& dice, float size, Color color) {
-    return rotated(patch({{0, -size}, {size * 0.65f, 0}, {0, size}, {-size * 0.65f, size * 0.2f}}, color),
-                   {0, dice.between(0, 360), 0});
+// A cloud of flat flowers on the skin of a ball, pale where they face the sky.
+Mesh blossomCloud(Dice& dice, vec3 centre, float radius, Detail detail) {
+    const int flowers = detail == Detail::Close ? 70 : detail == Detail::Near ? 13 : 9;
+    const float size = radius * 1.85f / std::sqrt(flowers);
+    Mesh cloud;
+    for (int i = 0; i < flowers; ++i) {
+        const float height = 1 - 1.6f * (i + 0.5f) / flowers;
+        const vec3 out = heading(i * 137.5f + centre.x * 90) * std::sqrt(1 - height * height) + vec3(0, height, 0);
+        const float light = glm::clamp(0.45f + 0.42f * height + dice.between(-0.22f, 0.22f), 0.f, 1.f);
+        const Color color =
+            light < 0.5f ? glm::mix(deepBlossom, blossom, light * 2) : glm::mix(blossom, paleBlossom, light * 2 - 1);
+        const Mesh flower = blot({0, 0}, vec2(size * dice.between(0.75f, 1.15f)), 5, withAlpha(color, 0.2f));
+        const quat facing = glm::rotation(vec3(0, 1, 0), glm::normalize(out + dice.within(vec3(0.4f))));
+        const vec3 place = centre + out * vec3(1, 0.66f, 1) * radius * dice.between(0.65f, 1.1f);
+        append(cloud, transformed(flower, placement(place, facing * turn({0, i * 31.f, 0}))));
+    }
+    return cloud;
 }
 
 } // namespace
 
 Prop pine(Dice& dice, Detail detail) {
-    const bool near = detail == Detail::Near;
+    const bool near = detail != Detail::Far;
     const Color bark = rgb(0x5d4134);
     const auto astray = [&] { return dice.within({0.22f, 0.1f, 0.3f}); };
     const std::vector<vec3> bends{{0, -0.2f, 0},
@@ -67,36 +80,32 @@ Prop pine(Dice& dice, Detail detail) {
         if (!near) continue;
         tree.add(limb({root, glm::mix(root, tip, 0.55f) - vec3(0, 0.22f, 0), tip}, {0.11f, 0.04f}, 3, bark));
         const vec3 aside = glm::cross(way, vec3(0, tier % 2 ? 0.7f : -0.7f, 0));
-        tree.add(needlePad(dice, tip + aside - way * 0.3f + vec3(0, 0.2f, 0), 0.66f, Detail::Far), Surface::Leaves);
+        tree.add(needlePad(dice, tip + aside - way * 0.3f + vec3(0, 0.2f, 0), 0.66f,
+                           detail == Detail::Close ? detail : Detail::Far),
+                 Surface::Leaves);
     }
     return tree;
 }
 
 Prop cherry(Dice& dice, Detail detail) {
-    const bool near = detail == Detail::Near;
+    const bool near = detail != Detail::Far;
     const Color bark = rgb(0x4b3533);
     const vec3 fork = vec3(0.15f, 1.35f, 0) + dice.within({0.2f, 0.1f, 0.2f});
     Prop tree(limb({{0, -0.1f, 0}, {-0.08f, 0.5f, 0.05f}, fork}, {0.42f, 0.26f, 0.24f}, 5, bark));
     const auto addPuff = [&](vec3 centre, float radius) {
-        const Color top = glm::mix(blossom, paleBlossom, dice.between(0.3f, 1));
-        tree.add(foliage(puff(dice, centre, vec3(1, 0.66f, 1) * radius, 6, 3), rgb(0xe58fa8), top), Surface::Leaves);
-        for (int stray = 0; near && stray < 2; ++stray) {
-            const vec3 out = glm::normalize(centre - fork + dice.within(vec3(2))) * vec3(1.12f, 0.8f, 1.12f) * radius;
-            const Mesh flower = petal(dice, 0.13f, withAlpha(stray ? paleBlossom : blossom, 0));
-            tree.add(moved(rotated(flower, dice.within({50, 0, 50})), centre + out), Surface::Leaves);
-        }
+        tree.add(blossomCloud(dice, centre, radius, detail), Surface::Blossom);
     };
 
-    addPuff(fork + vec3(0, 2.3f, 0), near ? 1.05f : 1.5f);
+    addPuff(fork + vec3(0, 2.3f, 0), near ? 1.1f : 1.3f);
     for (int bough = 0; bough < 5; ++bough) {
         const vec3 way = heading(bough * 72 + dice.between(-18, 18));
         const vec3 tip = fork + way * dice.between(1.5f, 2) + vec3(0, dice.between(1, 1.7f), 0);
         tree.add(
             limb({fork - vec3(0, 0.15f, 0), glm::mix(fork, tip, 0.5f) + way * 0.2f, tip}, {0.17f, 0.05f}, 3, bark));
-        addPuff(tip, near ? 0.88f : 1.25f);
+        addPuff(tip, near ? 0.9f : 1.05f);
         if (!near) continue;
-        addPuff(tip - way * 0.75f + vec3(0, 0.6f, 0) + dice.within({0.4f, 0.1f, 0.4f}), 0.72f);
-        addPuff(tip + way * 0.4f + glm::cross(way, vec3(0, 0.75f, 0)) - vec3(0, 0.35f, 0), 0.56f);
+        if (detail == Detail::Close) addPuff(tip - way * 0.75f + vec3(0, 0.6f, 0), 0.72f);
+        addPuff(tip + way * 0.4f + glm::cross(way, vec3(0, 0.75f, 0)) - vec3(0, 0.35f, 0), 0.62f);
     }
     return tree;
 }
@@ -108,8 +117,8 @@ Mesh cedar(Color color) {
 }
 
 Prop shrub(Dice& dice, Color color) {
-    const Mesh dome = filtered(puff(dice, {0, 0.2f, 0}, {0.72f, 0.52f, 0.72f}, 7, 4),
-                               [](vec3 centre, vec3) { return centre.y > -0.12f; });
+    const Mesh dome = roughened(lathe({{0.62f, 0}, {0.72f, 0.25f}, {0.5f, 0.58f}, {0, 0.72f}}, 7, Ends::Open),
+                                dice.within(vec3(0.08f)));
     return {foliage(dome, shade(color, 0.5f), shade(color, 1.12f)), Surface::Leaves};
 }
 
@@ -142,13 +151,16 @@ Prop bamboo(Dice& dice) {
     return grove;
 }
 
-Prop fallenPetals(Dice& dice, float radius, int count) {
-    Mesh drift;
+Prop flecks(Dice& dice, float radius, int count, float size, Color color) {
+    Mesh strewn;
     for (int i = 0; i < count; ++i) {
-        const vec3 place = heading(dice.between(0, 360)) * radius * dice.between(0.15f, 1) + vec3(0, 9 * layerGap, 0);
-        append(drift, moved(petal(dice, dice.between(0.06f, 0.11f), i % 3 ? blossom : paleBlossom), place));
+        const vec3 place = heading(dice.between(0, 360)) * radius * std::sqrt(dice.between(0, 1));
+        const Mesh fleck =
+            patch({{-0.5f, -0.3f}, {0.1f, 0.45f}, {0.55f, -0.2f}}, shade(color, dice.between(0.92f, 1.08f)), 5);
+        append(strewn, transformed(fleck, placement(place, turn({0, i * 47.f, 0}),
+                                                    vec3(size, 1, size) * vec3(dice.between(0.5f, 1), 1, 0.8f))));
     }
-    return {drift, Surface::Ground};
+    return {strewn, Surface::Ground};
 }
 
 } // namespace art::places

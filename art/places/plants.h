@@ -5,7 +5,7 @@
 
 namespace art::places {
 
-enum class Detail { Near, Far };
+enum class Detail { Close, Near, Far };
 
 // About 4.5 m high, and bent by the wind towards +x.
 Prop pine(Dice& dice, Detail detail = Detail::Near);
@@ -19,7 +19,7 @@ Prop shrub(Dice& dice, Color color);
 Prop grassTuft(Dice& dice, Color color);
 // A few canes about 6 m high.
 Prop bamboo(Dice& dice);
-// A drift of fallen petals.
-Prop fallenPetals(Dice& dice, float radius, int count);
+// Flecks strewn over a disc of ground, such as petals or grit. `size` is that of the largest.
+Prop flecks(Dice& dice, float radius, int count, float size, Color color);
 
 } // namespace art::places

@@ -12,6 +12,8 @@ enum class Surface {
     Ground,  // lit like Solid, but casts no baked shadow
     Leaves,  // sways where alpha is below 1
     Cloth,   // the same, and seen from both sides
+    Blossom, // the same, and so luminous that it hardly shades
+    Gilt,    // gold leaf, which gleams even out of the key light
     Glow,    // flames and lit paper
     Water,   // alpha runs from 0 at the shore to 1 in the open
     Distant, // flat colour, hardly touched by fog

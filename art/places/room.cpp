@@ -15,8 +15,8 @@ namespace {
 // In bays from the board's centre.
 constexpr int westEnd = -20, eastEnd = 16, halfDepth = 5;
 constexpr float wall = halfDepth * bayWidth;
-constexpr Color lampLight = rgb(0xa87838);
-constexpr Color moonlight = rgb(0x38558f);
+constexpr Color lampLight = rgb(0x8c6c38);
+constexpr Color moonlight = rgb(0x3c66a8);
 
 struct Hall : Scenery {
     void addFloorLamp(vec3 place, float scale = 1) {
@@ -39,7 +39,7 @@ Mesh planks(Dice& dice, vec2 low, vec2 high) {
     int row = 0;
     for (float z = low.y; z < high.y - 0.01f; z += width, ++row)
         for (float x = low.x - length * (row % 3) / 3; x < high.x - 0.01f; x += length) {
-            const Color wood = shade(rgb(0x8a6240), dice.between(0.9f, 1.08f));
+            const Color wood = shade(rgb(0x86664a), dice.between(0.9f, 1.08f));
             append(floor, painted(rectangle({std::max(x, low.x), z}, {std::min(x + length, high.x), z + width}, wood),
                                   [&](const Vertex& vertex) {
                                       return shade(wood, vertex.position.z > z + 0.1f ? 0.92f : 1.04f);
@@ -54,8 +54,8 @@ void addFloor(Hall& hall, Dice& dice) {
     hall.add(planks(dice, {wall, -wall}, {eastEnd * bayWidth, wall}), Surface::Ground);
     for (const float z : {-wall - bayWidth, wall})
         hall.add(planks(dice, {-wall - 8, z}, {wall + 8, z + bayWidth}), Surface::Ground);
-    hall.add(moved(scaled(crest(rgb(0xc09a52), 2), {4, 1, 4}), {35, 0, 0}), Surface::Ground);
-    hall.add(moved(scaled(crest(rgb(0xc09a52), 2), {4, 1, 4}), {-21, 0, 0}), Surface::Ground);
+    hall.add(moved(scaled(crest(rgb(0xa88a58), 2), {4, 1, 4}), {35, 0, 0}), Surface::Ground);
+    hall.add(moved(scaled(crest(rgb(0xa88a58), 2), {4, 1, 4}), {-21, 0, 0}), Surface::Ground);
 }
 
 void addWalls(Hall& hall) {
@@ -65,11 +65,15 @@ void addWalls(Hall& hall) {
         for (std::size_t bay = 0; bay < plan.size(); ++bay) {
             const vec3 middle = start + heading(yaw + 90) * (bay + 0.5f) * bayWidth;
             const char kind = plan[bay];
-            hall.put(wallBay(kind == '#' ? Bay::LitPaper : kind == 'm' ? Bay::MoonlitPaper : Bay::Open), middle, yaw);
+            const bool inPainting = motifs.contains(kind) || (bay > 0 && motifs.contains(plan[bay - 1]));
+            const Bay bare = inPainting ? Bay::WithoutPost : Bay::Open;
+            hall.put(wallBay(kind == '#' ? Bay::LitPaper : kind == 'm' ? Bay::MoonlitPaper : bare), middle, yaw);
+            if (bay % 2 == 1 && middle.x > -9 * bayWidth)
+                hall.put(valance(), middle - heading(yaw + 90) * bayWidth / 2.f, yaw);
             if (kind == '#') hall.lamps.push_back({middle + vec3(0, 1, 0), 4.5f, shade(lampLight, 0.35f)});
             if (!motifs.contains(kind)) continue;
             hall.put(paintedDoors(motifs.at(kind)), middle, yaw);
-            hall.lamps.push_back({middle + vec3(0, 1.5f, 0) - heading(yaw), 7.5f, rgb(0x80683c)});
+            hall.lamps.push_back({middle + vec3(0, 1.5f, 0) - heading(yaw), 7.5f, rgb(0x6c6040)});
         }
     };
     // '#' lit paper, 'm' moonlit paper, ' ' open; a capital is the middle of a painting on three bays.
@@ -130,6 +134,7 @@ void addFurniture(Hall& hall) {
             hall.addMarker("Light", {side * 8.5f, 1.2f, z}, {{"light", std::vector{0.5, 0.28, 0.1}}, {"range", 7.0}});
         }
         hall.addFloorLamp({side * 12, 0, 0});
+        for (const float z : {-4.6f, 4.6f}) hall.lamps.push_back({{side * 11, 1.6f, z}, 5, rgb(0x5c5030)});
         for (const float z : {-7.f, 7.f}) hall.addFloorLamp({side * 24, 0, z});
     }
     hall.put(warDrum(), {-8.4f, 0, -11.3f}, 200);
@@ -138,7 +143,7 @@ void addFurniture(Hall& hall) {
 }
 
 void addGarden(Hall& hall, Dice& dice) {
-    hall.add(moved(rectangle({-90, -90}, {90, -wall}, rgb(0x16223a)), {0, -0.4f, 0}), Surface::Distant);
+    hall.add(moved(rectangle({-90, -90}, {90, -wall}, rgb(0x1c2c4a)), {0, -0.4f, 0}), Surface::Distant);
     Prop garden(blot({0, -4}, {9, 5}, 16, rgb(0xb9c2c4), 0, 0.2f), Surface::Ground);
     for (const float x : {-7.f, -4.5f, 5.f, 7.5f}) garden.put(bamboo(dice), {x, 0, -3 - dice.between(0, 2)});
     for (const float x : {-3.f, 0.5f, 4.f})
@@ -171,12 +176,13 @@ Scenery room(vec3 towardsLight) {
     addCeiling(hall);
     addGarden(hall, dice);
 
+    hall.addViewpoint({-7, 3.2f, -4.5f}, 26, 7);
     hall.addSpot("Crest", {-21, 0, 0}, 0);
     hall.addSpot("Ring", {20.4f, 0, 0}, 0, SpotKind::Ropes);
     hall.addSpot("Gallery", {-45.5f, 0, 0}, 90, SpotKind::Lane);
     hall.addSpot("Painted doors", {35, 0, 0}, 90, SpotKind::AlternativeCamera);
-    for (const float x : {-21.f, 20.4f, 35.f}) hall.lamps.push_back({{x, 1, 0}, 9, rgb(0x685030)});
-    bakeLamps(hall, hall.lamps, rgb(0x625c70));
+    for (const float x : {-21.f, 20.4f, 35.f}) hall.lamps.push_back({{x, 1, 0}, 9, rgb(0x504428)});
+    bakeLamps(hall, hall.lamps, rgb(0x787488));
     return hall;
 }
 

@@ -14,6 +14,8 @@ enum class SpotKind { Plain, Ropes, Lane, AlternativeCamera };
 struct Scenery : Prop {
     // Where a cinematic may be staged: level, and clear for 5.5 m all round. A lane runs 30 m along `yaw`.
     void addSpot(const std::string& name, vec3 position, float yaw, SpotKind kind = SpotKind::Plain);
+    // From where the place is seen at its best. Degrees; a positive pitch looks down.
+    void addViewpoint(vec3 position, float yaw, float pitch);
     // An empty node, for the game to hang a light, a camera or an effect on.
     Node& addMarker(const std::string& name, vec3 position, Extras extras = {});
     // A bank of mist, which the game moves from side to side.

@@ -94,8 +94,8 @@ Mesh upright(Mesh drawing) {
 Mesh slice(const Mesh& mesh, float left, float right) {
     Mesh result;
     for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
-        const auto corner = [&](int which) { return mesh.vertices[mesh.indices[first + which]]; };
-        Mesh face{clipped(clipped({corner(0), corner(1), corner(2)}, left, 1), right, -1)};
+        const auto [a, b, c] = cornersAt(mesh, first);
+        Mesh face{clipped(clipped({a, b, c}, left, 1), right, -1)};
         for (std::uint32_t i = 2; i < face.vertices.size(); ++i) face.indices.insert(face.indices.end(), {0, i - 1, i});
         append(result, face);
     }

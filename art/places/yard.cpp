@@ -12,13 +12,14 @@
 namespace art::places {
 namespace {
 
-constexpr Color gravel = rgb(0xd9cfb6);
+constexpr Color gravel = rgb(0xd6d0be);
 constexpr Color moss = rgb(0x7f9c54);
+constexpr Color petalColor = rgb(0xf9c4d0);
 constexpr Color haze = rgb(0xdde8e4);
 constexpr float west = -30, east = 34, south = -25, north = 15.5f;
 const vec2 pondCentre{-12.2f, 0.5f};
 
-void addGround(Scenery& yard) {
+void addGround(Scenery& yard, Dice& dice) {
     const auto spread = [](float share) { return 42 * (2 * share - 1) + 160 * std::pow(2 * share - 1, 9.f); };
     const Mesh ground = sheet(14, 14, [&](float u, float v) { return vec3(spread(v), 0, spread(u)); });
     yard.add(painted(ground,
@@ -29,7 +30,14 @@ void addGround(Scenery& yard) {
                          return shade(inside ? gravel : moss, 1 + 0.04f * noise(point * 0.17f));
                      }),
              Surface::Ground);
-    yard.add(rectangle({26.4f, -23}, {29.6f, 14}, rgb(0xc2a67c), 1), Surface::Ground);
+    yard.add(rectangle({26.1f, -23}, {29.3f, 14}, rgb(0xc2a67c), 1), Surface::Ground);
+    for (float z = -22; z < 13; z += 1.1f) // hoof marks
+        yard.add(blot({27.7f + dice.between(-0.9f, 0.9f), z}, {0.09f, 0.13f}, 4, rgb(0xa58a66), 2), Surface::Ground);
+    for (const vec3& place :
+         {vec3(-22.5f, 0, 8.3f), {27.7f, 0, -18}, {-6, 0, 10}, {6, 0, 10}, {-6, 0, -10}, {6, 0, -10}})
+        yard.put(
+            flecks(dice, std::abs(place.x) > 9 ? 6 : 3, std::abs(place.x) > 9 ? 90 : 30, 0.16f, shade(gravel, 0.84f)),
+            place);
 }
 
 void addPaving(Scenery& yard, Dice& dice, vec2 low, vec2 high, glm::ivec2 stones) {
@@ -59,7 +67,7 @@ void addCastle(Scenery& yard, Dice& dice) {
     addWall({west, 0, south}, {east, 0, south}, 180);
     addWall({west, 0, south}, {west, 0, north}, 270);
     yard.put(gatehouse(), {0, 0, north});
-    yard.put(keep(13, 4), {-13, 0, 33}, -8);
+    yard.put(keep(13, 4), {-15, 0, 26});
     yard.put(keep(6, 1), {east - 1, 0, north + 1.5f});
     yard.put(hall(), {0, 0, -17}, 180);
 
@@ -135,7 +143,7 @@ void addTrees(Scenery& yard, Dice& dice) {
     for (const vec3& place : {vec3(-11, 0, 11), {11.4f, 0, 10.8f}, {-12.4f, 0, -10.8f}, {12.6f, 0, -10.6f}}) {
         addMoss(yard, {place.x, place.z}, {3.5f, 2.9f});
         yard.put(cherry(dice), place, dice.between(0, 360), 1.05f);
-        yard.put(fallenPetals(dice, 4.4f, 55), place);
+        yard.put(flecks(dice, 3.8f, 70, 0.24f, petalColor), place);
         yard.addMarker("Blossom", place + vec3(0, 3.2f, 0), {{"effect", std::string("petals")}});
         const vec3 inwards = -glm::sign(place);
         yard.put(shrub(dice, rgb(0x5f8a48)), place + inwards * vec3(2.6f, 0, -0.6f));
@@ -149,8 +157,15 @@ void addTrees(Scenery& yard, Dice& dice) {
             yard.addMarker("Blossom", place + vec3(0, 3.6f, 0), {{"effect", std::string("petals")}});
     }
     yard.put(pine(dice), {-16.2f, 0, -2.6f}, -60, 0.85f);
-    for (const vec3& place : {vec3(18, 0, 22), {39, 0, 2}, {39, 0, -14}, {-35, 0, -9}, {5, 0, -30}, {-24, 0, 21}})
+    for (const vec3& place : {vec3(18, 0, 22), {39, 0, 2}, {39, 0, -14}, {-35, 0, -9}, {5, 0, -30}, {-27, 0, 21}})
         yard.put(pine(dice, Detail::Far), place, dice.between(0, 360), 1.6f);
+    for (const vec3& place :
+         {vec3(-28.6f, 0, 14), {-20, 0, 14.6f}, {-28.6f, 0, -17}, {32.6f, 0, -23.6f}, {21, 0, -23.8f}, {18, 0, 14.2f}})
+        yard.put(shrub(dice, rgb(0x5f8a48)), place, 0, 1.1f);
+    yard.put(flecks(dice, 5.5f, 90, 0.15f, petalColor), {-24, 0, 5});
+    for (float x = -2; x < 32; x += 2.3f)
+        yard.put(cedar(shade(rgb(0x477558), dice.between(0.85f, 1.15f))), {x, 0, dice.between(24, 30)}, x * 30,
+                 dice.between(6, 9));
     yard.put(stoneLantern(), {-14.9f, 0, 6.2f}, 20, 0.85f);
 }
 
@@ -159,15 +174,15 @@ void addTrees(Scenery& yard, Dice& dice) {
 Scenery yard(vec3 towardsLight) {
     Dice dice(5);
     Scenery yard;
-    yard.board = buildBoard({.light = rgb(0xcbc3ac),
-                             .dark = rgb(0x687f70),
+    yard.board = buildBoard({.light = rgb(0xc2b594),
+                             .dark = rgb(0x66807a),
                              .joint = rgb(0x39422f),
                              .rim = rgb(0x3f4650),
                              .inlay = rgb(0xe9dfc4),
                              .fitting = rgb(0x9c9c94),
                              .side = rgb(0x777a78),
                              .squares = BoardStyle::Flagstones});
-    addGround(yard);
+    addGround(yard, dice);
     addCastle(yard, dice);
     addPond(yard, dice);
     addRockGarden(yard, dice);
@@ -182,6 +197,7 @@ Scenery yard(vec3 towardsLight) {
     yard.add(hills({170, 36, 70, 385, rgb(0x8fadbd), haze}), Surface::Distant);
     yard.add(hills({105, 17, 0, 360, rgb(0x5f8a7c), rgb(0xb9d0bd), true}), Surface::Distant);
 
+    yard.addViewpoint({7.5f, 3.4f, -9}, -25, -4);
     yard.addSpot("Terrace", {-22, 0, -11}, 0);
     yard.addSpot("Ring", {19.9f, 0, 1}, 0, SpotKind::Ropes);
     yard.addSpot("Riding ground", {27.7f, 0, -18}, 0, SpotKind::Lane);

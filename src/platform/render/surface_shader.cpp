@@ -187,10 +187,10 @@ vec3 sea(vec3 color) {
 #if !BLENDED
     // Breakers: a sharp white front with lace behind it, and a fringe on the sand.
     float depth = shade.a;
-    float roll = fract(depth * 3.0 + time * 0.16 + broad * 0.12 + fine * 0.05);
+    float roll = depth * 3.0 + time * 0.16 + broad * 0.12 + fine * 0.05;
     float lace = wave(at.x * 0.9 + fine * 0.4) * wave(at.y * 1.1 + broad);
     float width = (0.34 + 0.14 * lace) * (1.0 - depth) * ramp(1.0, 0.8, depth) - 0.02;
-    float breaker = cut(0.5 * width - abs(roll - 0.5 * width - 0.05));
+    float breaker = cut(0.5 * width - abs(fract(roll - 0.5 * width) - 0.5));
     float fringe = cut(0.06 + 0.02 * lace + 0.025 * wave(time * 0.16) - depth);
     color = mix(color, foam, 0.9 * max(breaker, fringe));
 #endif
