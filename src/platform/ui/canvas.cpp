@@ -21,10 +21,7 @@ void walk(SceneObject& object, Element element, const std::function<void(const E
         element.alpha *= group->alpha;
         element.catchesPointer &= group->catchesPointer;
     }
-    if (const Ref<Control> control = object.get<Control>()) {
-        element.alpha *= control->opacity();
-        element.light = control->light();
-    }
+    if (const Ref<Control> control = object.get<Control>()) element.wash = control->wash();
     visit(element);
 
     if (rect->clips) element.clip = element.clip.intersection(element.screenArea());

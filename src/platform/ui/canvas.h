@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/rect.h"
+#include "platform/ui/wash.h"
 
 #include <functional>
 
@@ -36,7 +37,7 @@ struct Element {
     RectFrame frame;
     Area clip; // on the screen
     float alpha = 1;
-    float light = 0; // from the hover or press of a control around it
+    Wash wash; // from the nearest control around it
     bool catchesPointer = true;
 
     Area screenArea() const { return frame.placement.toScreen(frame.area); }

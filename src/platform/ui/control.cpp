@@ -9,9 +9,9 @@
 namespace kestrava {
 namespace {
 
-constexpr float hoverLight = 0.11f;
-constexpr float pressLight = -0.25f;
-constexpr float disabledOpacity = 0.42f;
+constexpr Wash hoverWash{1, {0.11f, 0.09f, 0.07f}};
+constexpr Wash pressWash{0.75f, {0, 0, 0}};
+constexpr Wash disabledWash{0.34f, {0.31f, 0.29f, 0.26f}};
 
 struct Focus {
     Ref<Control> control;
@@ -74,13 +74,11 @@ Ref<Control> Control::nextBelow() const {
     return best;
 }
 
-float Control::light() const {
-    if (!showsState || !(touch->pressed || touch->hovered || hasFocus()) || !usable()) return 0;
-    return touch->pressed && touch->hovered ? pressLight : hoverLight;
-}
-
-float Control::opacity() const {
-    return showsState && !allowed() ? disabledOpacity : 1;
+Wash Control::wash() const {
+    if (!showsState) return {};
+    if (!allowed()) return disabledWash;
+    if (touch->pressed && touch->hovered) return pressWash;
+    return touch->pressed || touch->hovered || hasFocus() ? hoverWash : Wash();
 }
 
 void Control::onDisable() {

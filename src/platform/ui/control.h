@@ -1,9 +1,10 @@
 // Control: what buttons, toggles, sliders and fields share. Whatever is drawn at and below a control glows under the
-// pointer, darkens while pressed and fades while disabled, so its sprites and colours stay free for the game to set.
+// pointer, darkens while pressed and greys while disabled, so its sprites and colours stay free for the game to set.
 #pragma once
 
 #include "platform/core/event.h"
 #include "platform/ui/pointer_listeners.h"
+#include "platform/ui/wash.h"
 
 #include <string_view>
 
@@ -31,8 +32,7 @@ public:
     virtual bool onKey(Key) { return false; }
     virtual void onText(std::string_view) {}
 
-    float light() const;
-    float opacity() const;
+    Wash wash() const;
 
 protected:
     virtual void onFocusChanged(bool /*focused*/) {}

@@ -30,7 +30,8 @@ Polygon cut(const Polygon& polygon, int axis, float limit, float side) {
         if (fromDepth >= 0) kept.add(from);
         if (fromDepth * toDepth >= 0) continue;
         const float along = fromDepth / (fromDepth - toDepth);
-        kept.add({glm::mix(from.position, to.position, along), glm::mix(from.uv, to.uv, along), from.color, from.glow});
+        kept.add(
+            {glm::mix(from.position, to.position, along), glm::mix(from.uv, to.uv, along), from.color, from.added});
     }
     return kept;
 }
@@ -74,14 +75,14 @@ void QuadList::addQuad(const std::shared_ptr<const Texture>& texture, const Plac
                        const Area& region, glm::vec4 color) {
     const Area placed = where.toScreen(area);
     const Area covered = placed.intersection(clip);
-    color = glm::clamp(color * glm::vec4(glm::vec3(1 + std::min(light, 0.0f)), alpha), 0.0f, 1.0f);
+    color = glm::clamp(color * glm::vec4(glm::vec3(wash.kept), alpha), 0.0f, 1.0f);
     const glm::u8vec4 premultiplied = glm::round(glm::vec4(glm::vec3(color), 1) * color.a * 255.0f);
     if (area.empty() || covered.empty() || premultiplied.a == 0) return;
 
+    const glm::u8vec4 added(wash.added * color.a * 255.0f, 0);
     Polygon polygon;
     for (const glm::vec2& corner : {glm::vec2(0, 0), {1, 0}, {1, 1}, {0, 1}})
-        polygon.add(
-            {where.toScreen(area.at(corner)), region.at(corner), premultiplied, std::max(light, 0.0f) * color.a});
+        polygon.add({where.toScreen(area.at(corner)), region.at(corner), premultiplied, added});
     for (const int axis : {0, 1}) {
         if (placed.min[axis] < clip.min[axis]) polygon = cut(polygon, axis, clip.min[axis], 1);
         if (placed.max[axis] > clip.max[axis]) polygon = cut(polygon, axis, clip.max[axis], -1);

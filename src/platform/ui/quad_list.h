@@ -3,6 +3,7 @@
 
 #include "platform/ui/glyph_atlas.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/wash.h"
 
 #include <glm/gtc/type_precision.hpp>
 
@@ -20,7 +21,7 @@ public:
         glm::vec2 position; // on the screen
         glm::vec2 uv;
         glm::u8vec4 color; // premultiplied
-        float glow;
+        glm::u8vec4 added;
     };
     struct Batch {
         std::shared_ptr<const Texture> texture; // null for the glyph atlas
@@ -32,7 +33,7 @@ public:
     Placement placement;
     Area clip;
     float alpha = 1;
-    float light = 0; // above 0 adds a warm glow, below 0 darkens
+    Wash wash;
 
     // `region` gives the texture coordinates of the bottom left and the top right corner.
     void addPicture(const std::shared_ptr<const Texture>& texture, const Area& area, const Area& region,

@@ -1,0 +1,49 @@
+#include "scenes/scenes.h"
+
+#include "backend/api_config.h"
+#include "platform/app/application.h"
+#include "platform/core/scene_loader.h"
+#include "platform/storage/data_folder.h"
+#include "scenes/kit/panel.h"
+#include "shell/sound_manager.h"
+
+namespace kestrava {
+namespace {
+
+constexpr const char* firstScene = "Start";
+constexpr const char* noticeName = "Trouble notice";
+
+// One at a time, since a full disk fails every save.
+void showTrouble(const std::string& message) {
+    if (findObject(noticeName)) return;
+    const Panel canvas = Panel::canvas(noticeName, 2000);
+    const Panel popup = canvas.popup("Something went wrong", 1100);
+    popup.text(message).align(Anchor::center);
+    popup.button("OK", Tone::Red).shortcut(Key::Escape).closes(canvas);
+}
+
+void reportFailedLoad(const std::string& message) {
+    // With nothing on screen yet there is no game to go back to.
+    Canvas::all().empty() ? Application::fail(message) : showTrouble(message);
+}
+
+void playButtonSound() {
+    if (SoundManager::Instance) SoundManager::Instance->ButtonPressedSound();
+}
+
+} // namespace
+
+void registerScenes() {
+    SceneLoader::add({.key = firstScene, .build = [] {}});
+}
+
+void startGame() {
+    ApiContext::useServer(Application::options().server, Application::options().trustedCertificate);
+    registerScenes();
+    TapControl::anyClicked().add(playButtonSound);
+    SceneLoader::loadFailed().add(reportFailedLoad);
+    DataFolder::saveFailed().add(showTrouble);
+    SceneLoader::load(firstScene);
+}
+
+} // namespace kestrava
