@@ -36,7 +36,7 @@ Mesh lamellar(const Figure& figure, Form form, int rows, int cordsPerSide) {
     form.lining = shade(livery.deepCloth, 0.6f);
     if (!figure.isClose()) {
         // Single cords would only shimmer; bands stand for them.
-        const Color laced = glm::mix(livery.cord, livery.lacquer, 0.3f);
+        const Color laced = glm::mix(livery.cord, livery.lacquer, 0.2f);
         form.hoops = {at(0).dyed(livery.lacquer).toned(0.85f),
                       at(0.85f).dyed(glm::mix(livery.metal, livery.cord, 0.4f)), at(1).grown(overlap)};
         if (rows > 3) form.hoops.insert(form.hoops.begin() + 1, {at(0.36f).dyed(laced), at(0.5f).dyed(livery.lacquer)});
@@ -62,22 +62,23 @@ Mesh lamellar(const Figure& figure, Form form, int rows, int cordsPerSide) {
 void addCuirass(Figure& figure, Cuirass kind) {
     const Livery& livery = figure.livery;
     const float bust = figure.features.woman ? 0.012f : 0;
-    const Form form = widened({.hoops = {{1.528f, 0.06f, 0.056f, livery.deepCloth},
-                                         Hoop{1.492f, 0.155f, 0.092f},
-                                         Hoop{1.44f, 0.188f, 0.122f, livery.metal}.ahead(0.004f).fine(),
-                                         Hoop{1.425f, 0.19f, 0.132f, livery.lacquer}.ahead(0.006f),
-                                         Hoop{1.35f, 0.192f, 0.146f + bust}.ahead(0.01f + bust).fine(),
-                                         Hoop{1.26f, 0.184f, 0.144f}.ahead(0.01f),
-                                         Hoop{1.15f, 0.165f, 0.126f}.ahead(0.005f).fine(),
-                                         Hoop{1.03f, 0.158f, 0.116f}.toned(0.8f)},
-                               .sides = figure.byDetail(16, 8),
-                               .square = 0.25f},
-                              figure.girth, figure.girth);
+    const Form form =
+        widened({.hoops = {{1.528f, 0.06f, 0.056f, livery.deepCloth},
+                           Hoop{1.492f, 0.155f, 0.092f},
+                           Hoop{1.44f, 0.188f, 0.122f, livery.metal}.ahead(0.004f),
+                           Hoop{figure.byDetail(1.425f, 1.405f), 0.19f, 0.132f, livery.lacquer}.ahead(0.006f),
+                           Hoop{1.35f, 0.192f, 0.146f + bust}.ahead(0.01f + bust).fine(),
+                           Hoop{1.26f, 0.184f, 0.144f}.ahead(0.01f),
+                           Hoop{1.15f, 0.165f, 0.126f}.ahead(0.005f).fine(),
+                           Hoop{1.03f, 0.158f, 0.116f}.toned(0.8f)},
+                 .sides = figure.byDetail(16, 8),
+                 .square = 0.25f},
+                figure.girth, figure.girth);
     const Mesh shell = figure.shape(form);
     const bool isLaced = kind == Cuirass::Laced;
     const Motif crest =
         isLaced ? figure.crest({0, 1.345f}, 0.058f, livery.emblem) : figure.crest({0, 1.28f}, 0.085f, livery.emblem);
-    figure.add(shell + printed(shell, crest), follows::trunk);
+    figure.add(figure.isClose() || !isLaced ? shell + printed(shell, crest) : shell, follows::trunk);
     if (!isLaced) figure.add(printed(shell, crest, 180), follows::trunk);
     addCollar(figure, livery.cloth);
     if (!figure.isClose()) return;

@@ -14,21 +14,25 @@ Motif gentians(Color color, Detail detail) {
     return motif;
 }
 
-Motif threeScales(Color color) {
-    const Motif scale{{{{-0.5f, 0}, {0.5f, 0}, {0, 0.82f}}, color}};
-    return placed(scale, {0, 0.13f}) + paired(placed(scale, {0.5f, -0.69f}));
+Motif rim(float width, Color color, Detail detail) {
+    return ring(1, 1 - width, color, detail == Detail::Close ? 14 : 8);
+}
+
+Motif scalesInRing(Color color, Detail detail) {
+    const Motif scale{{{{-0.34f, 0}, {0.34f, 0}, {0, 0.52f}}, color}};
+    return rim(0.15f, color, detail) + placed(scale, {0, 0.16f}) + paired(placed(scale, {0.34f, -0.36f}));
 }
 
 Motif crossInRing(Color color, Detail detail) {
-    return ring(1, 0.76f, color, detail == Detail::Close ? 14 : 8) +
-           stroke({{-0.8f, 0, 0.13f}, {0.8f, 0, 0.13f}}, color) + stroke({{0, -0.8f, 0.13f}, {0, 0.8f, 0.13f}}, color);
+    return rim(0.22f, color, detail) + stroke({{-0.8f, 0, 0.13f}, {0.8f, 0, 0.13f}}, color) +
+           stroke({{0, -0.8f, 0.13f}, {0, 0.8f, 0.13f}}, color);
 }
 
 } // namespace
 
 Motif crestOf(Clan clan, Color color, Detail detail) {
     if (clan == Clan::Minamoto) return gentians(color, detail);
-    return clan == Clan::Satoshi ? threeScales(color) : crossInRing(color, detail);
+    return clan == Clan::Satoshi ? scalesInRing(color, detail) : crossInRing(color, detail);
 }
 
 Motif blossom(Color petals, Color heart) {

@@ -150,14 +150,20 @@ void addBareArms(Figure& figure) {
 void addPelt(Figure& figure) {
     const Color fur = figure.livery.pelt;
     const auto ragged = [](vec3 point) {
-        return point + vec3(0, point.y < 0.75f ? -0.03f - 0.07f * std::cos(std::atan2(point.x, point.z) * 4) : 0, 0);
+        return point + vec3(0,
+                            glm::smoothstep(0.85f, 0.68f, point.y) *
+                                (-0.03f - 0.05f * std::cos(std::atan2(point.x, point.z) * 4)),
+                            0);
     };
     const Mesh pelt = figure.shape({.hoops = {{1.06f, 0.205f, 0.155f, fur},
+                                              Hoop{0.99f, 0.24f, 0.183f}.fine(),
                                               {0.92f, 0.262f, 0.2f},
+                                              Hoop{0.86f, 0.275f, 0.211f}.fine(),
                                               Hoop{0.8f, 0.285f, 0.22f}.fine(),
+                                              Hoop{0.745f, 0.293f, 0.228f}.fine(),
                                               {0.68f, 0.3f, 0.235f, shade(fur, 0.35f)},
                                               {0.9f, 0.12f, 0.08f}},
-                                    .sides = figure.byDetail(16, 8),
+                                    .sides = figure.byDetail(24, 8),
                                     .square = 0.15f,
                                     .bend = ragged});
     const Mesh outside = filtered(figure.add(pelt, follows::skirt), [](vec3, vec3 normal) { return normal.y > -0.1f; });
@@ -166,7 +172,7 @@ void addPelt(Figure& figure) {
         const float y = stripe % 2 ? 0.79f : 0.9f;
         figure.addPrint(
             printed(outside, leaf({-0.02f, y + 0.09f}, {0.02f, y - 0.1f}, figure.byDetail(0.014f, 0.025f), dye::shadow),
-                    360.f * stripe / stripes, 0, 0.004f));
+                    360.f * stripe / stripes, 0, 0.006f));
     }
 }
 

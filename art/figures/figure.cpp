@@ -62,7 +62,7 @@ void Figure::addToLegs(const Mesh& part) {
 
 void Figure::addToHead(const Mesh& part, const Binding& binding) {
     constexpr vec3 chin{0, 1.56f, 0};
-    add(moved(scaled(moved(part, -chin), vec3((features.woman ? 1.04f : 1.08f) * byDetail(1.f, 1.06f))), chin),
+    add(moved(scaled(moved(part, -chin), vec3((features.woman ? 1.04f : 1.08f) * byDetail(1.f, boardHeadSize))), chin),
         binding);
 }
 

@@ -20,7 +20,8 @@ public:
     const Detail detail;
     const Livery livery;
     const Features features;
-    float girth = 1; // of trunk and limbs, and so of all that is worn on them
+    float boardHeadSize = 1.25f; // from afar, hats and crests are what tell the pieces apart
+    float girth = 1;             // of trunk and limbs, and so of all that is worn on them
 
     bool isClose() const { return detail == Detail::Close; }
     template <typename Value>
@@ -49,7 +50,7 @@ public:
     void addToArm(const Mesh& part, Side side = Side::Both, const Binding& binding = follows::arm);
     // A part modelled about the y axis.
     void addToLegs(const Mesh& part);
-    // Heads are drawn a little larger than life, with all that they wear, and larger still on the board.
+    // Heads are drawn a little larger than life, with all that they wear.
     void addToHead(const Mesh& part, const Binding& binding = follows::only(humanoid::Head));
 
     const Mesh& mesh() const { return body; }

@@ -58,17 +58,17 @@ void addStrawHat(Figure& figure) {
             glm::smoothstep(0.55f, 0.95f, point.z / std::max(glm::length(vec2(point.x, point.z)), 0.01f));
         return point + vec3(0, 0.05f * ahead * glm::smoothstep(1.76f, 1.64f, point.y), 0);
     };
-    figure.addToHead(
-        tipped(figure.shape({.hoops = {round(1.955f, 0.012f).dyed(binding), round(1.93f, 0.05f).dyed(straw),
-                                       round(1.895f, 0.115f).dyed(shade(straw, 0.92f)).fine(),
-                                       round(1.84f, 0.175f).dyed(figure.livery.accent), round(1.82f, 0.19f).dyed(straw),
-                                       round(1.74f, 0.232f).dyed(shade(straw, 0.93f)).fine(),
-                                       round(1.665f, 0.258f).dyed(binding).fine(),
-                                       round(1.648f, 0.263f).dyed(shade(straw, 0.45f)), round(1.8f, 0.1f)},
-                             .sides = figure.byDetail(28, 10),
-                             .bend = window,
-                             .pattern = plaited}),
-               8));
+    figure.addToHead(tipped(
+        figure.shape({.hoops = {round(1.955f, 0.012f).dyed(binding), round(1.93f, 0.05f).dyed(straw),
+                                round(1.895f, 0.115f).dyed(shade(straw, 0.92f)).fine(),
+                                round(1.848f, 0.168f).dyed(figure.livery.accent), round(1.815f, 0.193f).dyed(straw),
+                                round(1.74f, 0.232f).dyed(shade(straw, 0.93f)).fine(),
+                                round(1.665f, 0.258f).dyed(binding).fine(),
+                                round(1.648f, 0.263f).dyed(shade(straw, 0.45f)), round(1.8f, 0.1f)},
+                      .sides = figure.byDetail(28, 10),
+                      .bend = window,
+                      .pattern = plaited}),
+        8));
 }
 
 void addRidingHat(Figure& figure) {

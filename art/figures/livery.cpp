@@ -16,7 +16,7 @@ Livery liveryOf(Clan clan, int look) {
         return {.lacquer = rgb(0xd03a2a, lacquered),
                 .metal = dye::gold,
                 .cord = rgb(0xf0b24c),
-                .cloth = rgb(0xc63f2e),
+                .cloth = rgb(0xd04532),
                 .deepCloth = rgb(0x7c2420),
                 .emblem = rgb(0xf6cf6c),
                 .straw = rgb(0xc9763c),
@@ -45,10 +45,10 @@ Livery liveryOf(Clan clan, int look) {
                 .demonSkin = rgb(0x3f5682),
                 .mane = rgb(0x2e3452)};
     return {.lacquer = rgb(0xf1f0ea, lacquered),
-            .metal = rgb(0x9aa9b6, polished),
-            .cord = rgb(0x353c48),
+            .metal = rgb(0x7c8c9c, polished),
+            .cord = rgb(0x282d38),
             .cloth = rgb(0xefeadc),
-            .deepCloth = rgb(0xaeb8be),
+            .deepCloth = rgb(0x5d6878),
             .emblem = rgb(0x23272f),
             .straw = rgb(0xeadcae),
             .accent = accentOf({0x3f6650, 0x30353f, 0x5d4a78, 0x486a82, 0x6b5238, 0x2f6a68}, look),
@@ -57,7 +57,7 @@ Livery liveryOf(Clan clan, int look) {
             .pelt = rgb(0xd8c28c),
             .demonMask = rgb(0xf1f0ea, lacquered),
             .horn = dye::iron,
-            .demonSkin = rgb(0xb9c6c2),
+            .demonSkin = rgb(0x9fb0b0),
             .mane = rgb(0xf6f3ea)};
 }
 

@@ -20,6 +20,7 @@ namespace {
 void ashigaru(Figure& figure) {
     const Livery& livery = figure.livery;
     figure.girth = 0.95f;
+    figure.boardHeadSize = 1;
     addHead(figure);
     if (figure.isClose()) addCloseHair(figure);
     addConicalHat(figure);
@@ -54,6 +55,7 @@ void harness(Figure& figure, float guardSize, float tassetLength, Tassets tasset
 }
 
 void samurai(Figure& figure) {
+    figure.boardHeadSize = 1;
     addHead(figure);
     addHelmet(figure, 0.19f);
     addBadgeCrest(figure);
@@ -65,6 +67,7 @@ void samurai(Figure& figure) {
 }
 
 void hatamoto(Figure& figure) {
+    figure.boardHeadSize = 1.15f;
     figure.girth = 1.3f;
     addHead(figure, Face::Covered);
     addHalfMask(figure);
@@ -78,6 +81,7 @@ void hatamoto(Figure& figure) {
 }
 
 void oni(Figure& figure) {
+    figure.boardHeadSize = 1.1f;
     const Livery& livery = figure.livery;
     figure.girth = 1.3f;
     addDemonMask(figure);
@@ -117,7 +121,8 @@ void archer(Figure& figure) {
 
 void ninja(Figure& figure) {
     const Livery& livery = figure.livery;
-    const Color suit = glm::mix(livery.cloth, livery.deepCloth, 0.4f);
+    const Color suit =
+        figure.character.clan == Clan::Shimazu ? livery.cloth : glm::mix(livery.cloth, livery.deepCloth, 0.35f);
     figure.girth = 0.88f;
     addHead(figure, Face::Covered);
     addHood(figure, suit);
@@ -253,7 +258,7 @@ void greatDamiyo(Figure& figure) {
     addChinCord(figure, dye::linen);
     addKimono(figure, livery.deepCloth, dye::linen);
     addWingedVest(figure, livery.cloth);
-    addWideSleeves(figure, livery.deepCloth, dye::brocade, 0.22f,
+    addWideSleeves(figure, glm::mix(livery.cloth, livery.deepCloth, 0.3f), dye::brocade, 0.22f,
                    figure.isClose() ? figure.crest({0.11f, -0.37f}, 0.055f, livery.emblem) : Motif{});
     addHakama(figure, livery.cloth, dye::brocade);
     addSash(figure, dye::linen, 1.12f, 1.03f, 0.018f);

@@ -39,7 +39,7 @@ std::vector<Style> makeStyles() {
     constexpr Hand highGuard{{0.24f, -0.04f, 0.24f}, 102, 10};
     constexpr Hand knifeOut{{0.24f, -0.26f, 0.42f}, 28, 0, -12};
     constexpr Hand knifeBack{{0.42f, -0.3f, -0.3f}, -165, 0, -20};
-    constexpr Hand levelled{{0.02f, -0.26f, 0.36f}, 56, 0, 14};
+    constexpr Hand levelled{{0.1f, -0.16f, 0.46f}, 47, 0, 38};
     constexpr vec3 atSash{-0.06f, -0.36f, 0.2f};
     return {
         {"katana", reaches::katana, standing(upright).right(lowered), standing(ready).torso(7, -8).both(middleGuard),
@@ -54,7 +54,7 @@ std::vector<Style> makeStyles() {
          standing(wide.mirrored()).height(0.86f).torso(5, 20).both({{0.2f, -0.08f, 0.3f}, 104, 14}).grip(-0.2f),
          walking().right(onShoulder), running().right(onShoulder), 1.08f},
         {"oni", reaches::nodachi, standing(planted).torso(8).right(onShoulder).left({-0.38f, -0.52f, 0.1f}),
-         standing(wide).torso(16, 8).head(-6).right({{0.36f, -0.06f, 0.3f}, 138, 0, 22}).left({-0.46f, -0.34f, 0.28f}),
+         standing(wide).torso(16, 8).head(-6).right({{0.44f, -0.06f, 0.28f}, 132, 20, 0}).left({-0.46f, -0.34f, 0.28f}),
          walking().height(0.92f).torso(12).right(onShoulder).left({-0.4f, -0.5f, 0.1f}),
          running().torso(26).right(onShoulder), 1.12f, 1.3f},
         {"naginata", reaches::naginata,
