@@ -15,6 +15,8 @@ constexpr ClientId noClient = 0;
 constexpr enet_uint32 silenceLimitMilliseconds = 10'000;
 constexpr enet_uint32 idleWaitMilliseconds = 20;
 constexpr int socketBufferBytes = 4 * 1024 * 1024;
+// Any reason but 0, which is what a client sees of a line that died.
+constexpr enet_uint32 hungUp = 1;
 
 } // namespace
 
@@ -79,7 +81,7 @@ void RoomHost::send(ClientId client, const wire::Notice& notice) {
 void RoomHost::drop(ClientId client) {
     if (ENetPeer* peer = peerOf(client)) {
         clientInSlot[peer->incomingPeerID] = noClient;
-        enet_peer_disconnect_now(peer, 0);
+        enet_peer_disconnect_now(peer, hungUp);
     }
 }
 

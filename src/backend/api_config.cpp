@@ -18,7 +18,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ApiConfig, baseUrl, refreshToken
 
 namespace {
 
-constexpr const char* assetKey = "ApiConfig";
+constexpr const char* assetKey = "data/ApiConfig";
 
 struct ConfigHolder {
     bool loaded = false;

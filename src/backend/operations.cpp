@@ -4,6 +4,7 @@
 #include "platform/core/frame.h"
 #include "platform/core/lasting.h"
 #include "platform/storage/settings_store.h"
+#include "player/player_data.h"
 
 namespace kestrava {
 namespace {
@@ -28,7 +29,7 @@ TokenPair storedPair() {
 
 void requireTokens(const TokenPair& pair) {
     if (!TokenManager::isToken(pair.accessToken) || !TokenManager::isToken(pair.refreshToken))
-        throw std::runtime_error("The server's answer makes no sense");
+        throw std::runtime_error(senselessAnswer);
 }
 
 } // namespace
@@ -65,6 +66,15 @@ Event<const RefreshTokenOperation::Refresh&>& RefreshTokenOperation::refreshed()
 
 const std::optional<RefreshTokenOperation::Refresh>& RefreshTokenOperation::latestRefresh() {
     return lasting<Refreshes>().latest;
+}
+
+void GetAccountInfoOperation::OnSuccess(const AccountInfoResponse& result) {
+    // 0 is the id of every account that is only local, and would be taken for one of those.
+    if (result.id == 0) throw std::runtime_error(senselessAnswer);
+    PlayerData::email = result.email;
+    PlayerData::PlayerName = result.username;
+    PlayerData::id = result.id;
+    PlayerData::ColorIndex = clanIndexOrNone(result.clanId);
 }
 
 } // namespace kestrava

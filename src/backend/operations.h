@@ -62,9 +62,11 @@ private:
     void OnSuccess(const RefreshTokenResponse& result) override;
 };
 
+// Copies the answer into PlayerData.
 class GetAccountInfoOperation : public GetApiOperation<AccountInfoResponse> {
 private:
     std::string Url() const override { return ApiContext::required().AccountInfoUrl(); }
+    void OnSuccess(const AccountInfoResponse& result) override;
 };
 
 } // namespace kestrava

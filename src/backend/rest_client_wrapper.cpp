@@ -32,7 +32,7 @@ void refreshAndRepeat(const HttpRequest& request, const Promise<std::string>& re
     const auto& latest = RefreshTokenOperation::latestRefresh();
     const auto sent = request.headers.find(authorization);
     if (latest && sent != request.headers.end() && sent->second == bearer(latest->spent.accessToken) &&
-        latest->fresh != latest->spent)
+        TokenManager::AccessToken() != latest->spent.accessToken)
         return repeat(latest->fresh);
 
     Log::warning("[API] 401: Refreshing token...");

@@ -7,6 +7,8 @@
 
 namespace kestrava {
 
+inline constexpr const char* senselessAnswer = "The server's answer makes no sense";
+
 class RestClientWrapper {
 public:
     static std::map<std::string, std::string> GetAuthHeaders();
@@ -34,7 +36,7 @@ public:
             if (record || body.empty())
                 reply.resolve(std::move(record));
             else
-                reply.reject(std::make_shared<HttpError>("The server's answer makes no sense"));
+                reply.reject(std::make_shared<HttpError>(senselessAnswer));
         };
         sendRefreshingOnce(request).then(parse, reply.rejecter());
         return reply;

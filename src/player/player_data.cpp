@@ -1,5 +1,6 @@
 #include "player/player_data.h"
 
+#include "backend/token_manager.h"
 #include "player/character.h"
 
 namespace kestrava {
@@ -25,6 +26,7 @@ void PlayerData::SwitchAccount(std::shared_ptr<kestrava::Account> newAccount) {
     Army = Account->Army;
     ColorIndex = Account->ColorIndex;
     id = Account->Id;
+    TokenManager::store(Account->AccessToken, Account->RefreshToken);
 }
 
 void PlayerData::saveProgressOf(const Character& character) {

@@ -1,0 +1,128 @@
+// How long a move takes from one player to the other through one server process, while every room relays a move a
+// second. The players share a socket for each side, so the time includes this program's own work for all of them.
+#include "support/local_server.h"
+#include "wire/codec.h"
+
+#include <benchmark/benchmark.h>
+#include <enet/enet.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+
+namespace kestrava {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int secondsOfPlay = 10;
+
+// One side of every room: the peer with index i sits in room i.
+class Side {
+public:
+    Side(int rooms, std::uint16_t port) : host(enet_host_create(nullptr, rooms, 1, 0, 0), enet_host_destroy) {
+        enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, 4 * 1024 * 1024);
+        enet_address_set_host_ip(&server, "127.0.0.1");
+        server.port = port;
+    }
+
+    void connect() { enet_host_connect(host.get(), &server, 1, 0); }
+    int socket() const { return host->socket; }
+
+    void send(int room, const wire::Request& request) {
+        const wire::Bytes bytes = wire::encodeRequest(request);
+        enet_peer_send(&host->peers[room], 0,
+                       enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+    }
+
+    void service(const std::function<void(int room, const wire::Notice&)>& heard) {
+        ENetEvent event;
+        for (int more = enet_host_service(host.get(), &event, 0); more > 0;
+             more = enet_host_check_events(host.get(), &event)) {
+            const int room = event.peer->incomingPeerID;
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) throw std::runtime_error("a player lost the line");
+            if (event.type == ENET_EVENT_TYPE_CONNECT) send(room, wire::Hello{});
+            if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
+            heard(room, wire::decodeNotice({event.packet->data, event.packet->dataLength}).value());
+            enet_packet_destroy(event.packet);
+        }
+        enet_host_flush(host.get());
+    }
+
+private:
+    std::unique_ptr<ENetHost, void (*)(ENetHost*)> host;
+    ENetAddress server{};
+};
+
+class Tournament {
+public:
+    explicit Tournament(int rooms) : rooms(rooms), sides{{rooms, server.roomsPort()}, {rooms, server.roomsPort()}} {
+        seat(sides[0], [](const std::string& name) { return wire::CreateRoom{name, "lobby"}; });
+        seat(sides[1], [](const std::string& name) { return wire::JoinRoom{name}; });
+    }
+
+    // Returns each move's relay time in milliseconds, sorted. The rooms take turns, evenly spread over each second.
+    std::vector<double> play() {
+        const int total = rooms * secondsOfPlay;
+        std::vector<Clock::time_point> sentAt;
+        std::vector<double> times;
+        const auto heard = [&](int, const wire::Notice& notice) {
+            if (const auto* call = std::get_if<wire::CallRelayed>(&notice))
+                times.push_back((Clock::now() - sentAt[*call->arguments.back().as<std::int32_t>()]) / 1.0ms);
+        };
+        for (const auto start = Clock::now(); std::ssize(times) < total; service(heard)) {
+            const int due = std::min(total, static_cast<int>((Clock::now() - start) / 1.0s * rooms) + 1);
+            for (int move = static_cast<int>(sentAt.size()); move < due; ++move) {
+                wire::Values arguments(7, {std::uint8_t{12}});
+                arguments.push_back({move});
+                sentAt.push_back(Clock::now());
+                sides[move / rooms % 2].send(move % rooms, wire::Call{move + 1, true, "RPC_makeSimpleMove", arguments});
+            }
+        }
+        std::ranges::sort(times);
+        return times;
+    }
+
+private:
+    void seat(Side& side, const std::function<wire::Request(const std::string&)>& request) {
+        int seated = 0;
+        const auto heard = [&](int room, const wire::Notice& notice) {
+            if (std::holds_alternative<wire::Welcome>(notice)) side.send(room, request(std::to_string(room)));
+            if (std::holds_alternative<wire::Refused>(notice)) throw std::runtime_error("a seat was refused");
+            if (std::holds_alternative<wire::RoomJoined>(notice)) ++seated;
+        };
+        for (int connected = 0; seated < rooms; service(heard)) {
+            if (connected == rooms) continue;
+            side.connect();
+            ++connected;
+        }
+    }
+
+    void service(const std::function<void(int room, const wire::Notice&)>& heard) {
+        for (Side& side : sides) side.service(heard);
+        pollfd sockets[] = {{sides[0].socket(), POLLIN}, {sides[1].socket(), POLLIN}};
+        poll(sockets, 2, 1);
+    }
+
+    LocalServer server;
+    int rooms;
+    Side sides[2];
+};
+
+void relayMoves(benchmark::State& state) {
+    enet_initialize();
+    Tournament tournament(static_cast<int>(state.range(0)));
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::vector<double> times = tournament.play();
+        state.counters["median_ms"] = times[times.size() / 2];
+        state.counters["p99_ms"] = times[times.size() * 99 / 100];
+        state.counters["worst_ms"] = times.back();
+    }
+}
+
+BENCHMARK(relayMoves)->ArgName("rooms")->Arg(1000)->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace kestrava

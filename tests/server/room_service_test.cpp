@@ -1,0 +1,229 @@
+// The rooms' rules, without a network and on a clock of the test's own.
+#include "rooms/room_service.h"
+#include "wire/codec.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace kestrava::server {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace wire;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RoomServiceTest : public testing::Test, private Transport {
+protected:
+    ClientId arrive(const std::string& region = "eu") {
+        service.connected(++lastClient);
+        say(lastClient, Hello{.region = region});
+        return lastClient;
+    }
+
+    void say(ClientId client, const Request& request) { service.received(client, encodeRequest(request)); }
+    void wait(std::chrono::milliseconds span) { service.advanceTo(now += span); }
+
+    template <class Message>
+    std::vector<Message> heard(ClientId client) {
+        std::vector<Message> messages;
+        for (const Notice& notice : notices[client]) {
+            if (const auto* message = std::get_if<Message>(&notice)) messages.push_back(*message);
+        }
+        return messages;
+    }
+
+    Refusal refusalOf(ClientId client, const Request& request) {
+        say(client, request);
+        return std::get<Refused>(notices[client].back()).reason;
+    }
+
+    static RoomOptions inPlace(int place) {
+        return {.playerTimeToLive = unlimited,
+                .emptyRoomTimeToLive = unlimited,
+                .properties = {{"C0", {place}}, {"private", {true}}},
+                .lobbyKeys = {"C0"}};
+    }
+
+    ClientId create(const std::string& name, RoomOptions options = inPlace(1), const std::string& region = "eu") {
+        const ClientId client = arrive(region);
+        say(client, CreateRoom{name, "lobby", std::move(options)});
+        return client;
+    }
+
+    ClientId join(const std::string& name) {
+        const ClientId client = arrive();
+        say(client, JoinRoom{name});
+        return client;
+    }
+
+    std::vector<std::string> search(ClientId client) {
+        say(client, JoinLobby{"lobby"});
+        say(client, ListRooms{"C0 = 1"});
+        std::vector<std::string> names;
+        for (const auto& room : std::get<RoomList>(notices[client].back()).rooms) {
+            EXPECT_FALSE(room.properties.contains("private"));
+            names.push_back(room.name);
+        }
+        return names;
+    }
+
+    SeatTicket ticketOf(ClientId client) {
+        const auto joined = heard<RoomJoined>(client).at(0);
+        return {joined.room.name, joined.secret};
+    }
+
+    RoomService service{*this};
+    std::set<ClientId> dropped;
+
+private:
+    void send(ClientId client, const Notice& notice) override { notices[client].push_back(notice); }
+    void drop(ClientId client) override { dropped.insert(client); }
+
+    std::map<ClientId, std::vector<Notice>> notices;
+    ClientId lastClient = 0;
+    Instant now;
+};
+
+TEST_F(RoomServiceTest, ListsOnlyRoomsThatFitAndCanBeJoinedOldestFirst) {
+    create("older");
+    create("another place", inPlace(2));
+    create("another region", inPlace(1), "us");
+    say(arrive(), CreateRoom{"another lobby", "elsewhere", inPlace(1)});
+    RoomOptions hidden = inPlace(1);
+    hidden.visible = false;
+    create("hidden", hidden);
+    say(create("closed"), SetRoomOpen{false});
+    service.disconnected(create("deserted"));
+    create("full");
+    join("full");
+    create("newer");
+
+    const ClientId seeker = arrive();
+    EXPECT_THAT(search(seeker), ElementsAre("older", "newer"));
+    for (const char* name : {"closed", "deserted", "full"})
+        EXPECT_EQ(refusalOf(seeker, JoinRoom{name}), Refusal::RoomClosed) << name;
+    EXPECT_EQ(refusalOf(seeker, JoinRoom{"none"}), Refusal::NoSuchRoom);
+    EXPECT_EQ(refusalOf(seeker, CreateRoom{"older", "lobby"}), Refusal::NameTaken);
+    EXPECT_EQ(refusalOf(seeker, CreateRoom{"huge", "lobby", {.maxPlayers = 1000}}), Refusal::Invalid);
+    EXPECT_EQ(refusalOf(seeker, ListRooms{"C0 = 1; --"}), Refusal::Invalid);
+}
+
+TEST_F(RoomServiceTest, ACreatorWhoseListIsOutdatedMustLookAgainButMayThenPassTheRoomOver) {
+    const ClientId seeker = arrive();
+    EXPECT_THAT(search(seeker), IsEmpty());
+    create("first");
+    EXPECT_EQ(refusalOf(seeker, CreateRoom{"second", "lobby", inPlace(1)}), Refusal::ListOutdated);
+    EXPECT_THAT(search(seeker), ElementsAre("first"));
+    say(seeker, CreateRoom{"second", "lobby", inPlace(1)});
+    EXPECT_EQ(heard<RoomJoined>(seeker).size(), 1u);
+}
+
+TEST_F(RoomServiceTest, ALateJoinerGetsTheKeptCallsOnly) {
+    const ClientId creator = create("room");
+    say(creator, Call{1, true, "kept"});
+    say(creator, Call{2, false, "unkept"});
+    const auto calls = heard<CallRelayed>(join("room"));
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].name, "kept");
+    EXPECT_EQ(calls[0].sender, 1);
+    EXPECT_THAT(heard<CallRelayed>(creator), IsEmpty());
+}
+
+TEST_F(RoomServiceTest, ASeatAnswersOnlyToItsSecret) {
+    const ClientId white = create("room");
+    const ClientId black = join("room");
+    service.disconnected(black);
+    EXPECT_TRUE(heard<PlayerLeft>(white).at(0).seatKept);
+
+    const ClientId thief = arrive();
+    SeatTicket guessed = ticketOf(black);
+    guessed.secret[0] ^= 1;
+    EXPECT_EQ(refusalOf(thief, RejoinRoom{guessed}), Refusal::NoSuchSeat);
+    EXPECT_EQ(refusalOf(thief, RejoinRoom{{"room", {}}}), Refusal::NoSuchSeat);
+    say(thief, LeaveRoom{guessed, false, {Call{1, true, "concede"}}});
+    say(thief, Call{1, true, "concede"});
+    EXPECT_THAT(heard<CallRelayed>(white), IsEmpty());
+
+    const ClientId returning = arrive();
+    say(returning, RejoinRoom{ticketOf(black)});
+    EXPECT_EQ(heard<RoomJoined>(returning).at(0).actor, 2);
+    EXPECT_EQ(heard<PlayerReturned>(white).size(), 1u);
+}
+
+TEST_F(RoomServiceTest, ARejoinTakesOverFromALineNotYetKnownToBeDead) {
+    const ClientId white = create("room");
+    const ClientId black = join("room");
+    const ClientId returning = arrive();
+    say(returning, RejoinRoom{ticketOf(black)});
+    EXPECT_THAT(dropped, ElementsAre(black));
+    service.disconnected(black);
+    say(white, Call{1, false, "move"});
+    EXPECT_EQ(heard<CallRelayed>(returning).size(), 1u);
+    EXPECT_THAT(heard<PlayerLeft>(white), IsEmpty());
+}
+
+TEST_F(RoomServiceTest, ARoomIsDroppedAWhileAfterItsLastPlayerHasGone) {
+    const ClientId white = create("room");
+    service.disconnected(join("room"));
+    wait(1h);
+    say(white, LeaveRoom{ticketOf(white), true});
+    wait(4min);
+    EXPECT_EQ(service.roomCount(), 1u);
+    wait(2min);
+    EXPECT_EQ(service.roomCount(), 0u);
+}
+
+TEST_F(RoomServiceTest, ASeatWithATimeToLiveIsFreedAndItsNumberNotUsedAgain) {
+    const ClientId white = create("room", {.playerTimeToLive = 1000});
+    service.disconnected(join("room"));
+    wait(1s);
+    EXPECT_FALSE(heard<PlayerLeft>(white).back().seatKept);
+    EXPECT_EQ(heard<RoomJoined>(join("room")).at(0).actor, 3);
+}
+
+TEST_F(RoomServiceTest, DropsWhoeverOverstepsAndNobodyElse) {
+    const Values large{{std::string(900, 'x')}};
+    const std::pair<const char*, std::function<void(ClientId)>> offences[] = {
+        {"rubbish",
+         [&](ClientId client) {
+             service.received(client, Bytes{200, 1, 2});
+         }},
+        {"a second hello", [&](ClientId client) { say(client, Hello{}); }},
+        {"a huge call",
+         [&](ClientId client) {
+             say(client, Call{1, false, std::string(2000, 'x')});
+         }},
+        {"a flood",
+         [&](ClientId client) {
+             for (int number = 1; number < 3000; ++number) say(client, Call{number, false, "tap"});
+         }},
+        {"too much to keep",
+         [&](ClientId client) {
+             for (int number = 1; number < 400; ++number) say(client, Call{number, true, "move", large});
+         }},
+    };
+    for (const auto& [name, offend] : offences) {
+        dropped.clear();
+        const ClientId victim = create(name);
+        const ClientId offender = join(name);
+        offend(offender);
+        say(victim, Call{1, true, "move", large});
+        EXPECT_THAT(dropped, ElementsAre(offender)) << name;
+        EXPECT_EQ(heard<PlayerLeft>(victim).size(), 1u) << name;
+    }
+}
+
+TEST_F(RoomServiceTest, DropsWhoeverDoesNotGreetProperly) {
+    for (const ClientId client : {101, 102, 103}) service.connected(client);
+    say(101, JoinLobby{"lobby"});
+    say(102, Hello{.version = protocolVersion + 1});
+    EXPECT_THAT(dropped, ElementsAre(101, 102));
+    arrive();
+    wait(1min);
+    EXPECT_THAT(dropped, ElementsAre(101, 102, 103));
+}
+
+} // namespace
+} // namespace kestrava::server
