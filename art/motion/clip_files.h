@@ -1,4 +1,4 @@
-// The two clip files: a bare skeleton each, with every clip that plays on it.
+// The two clip files: a bare skeleton each, with its looping clips. The generator adds the fatalities' to them.
 #pragma once
 
 #include "kit/model.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include <cstring>
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -30,7 +30,9 @@ public:
         return keys.back().value;
     }
 
-    const Key& last() const { return keys.back(); }
+    Key& last() { return keys.back(); }
+    auto begin() { return keys.begin(); }
+    auto end() { return keys.end(); }
 
     // The keys on either side of a moment: the last one twice, once it is past.
     std::pair<const Key&, const Key&> around(float time) const {
@@ -50,13 +52,19 @@ public:
         for (std::size_t member = 0; member < result.size(); ++member)
             result[member] += (to[member] - result[member]) * share * share * (3 - 2 * share) +
                               span * share * (1 - share) * (leaving[member] * (1 - share) - arriving[member] * share);
-        return std::bit_cast<Value>(result);
+        Value value;
+        std::memcpy(static_cast<void*>(&value), result.data(), sizeof value);
+        return value;
     }
 
 private:
     using Members = std::array<float, sizeof(Value) / sizeof(float)>;
 
-    Members membersOf(std::size_t index) const { return std::bit_cast<Members>(keys[index].value); }
+    Members membersOf(std::size_t index) const {
+        Members members;
+        std::memcpy(members.data(), &keys[index].value, sizeof members);
+        return members;
+    }
 
     std::size_t indexAt(float time) const {
         return std::ranges::upper_bound(keys, std::max(time, 0.f), {}, &Key::time) - keys.begin() - 1;

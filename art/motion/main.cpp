@@ -2,6 +2,7 @@
 #include "kit/gltf_writer.h"
 #include "motion/armoury.h"
 #include "motion/clip_files.h"
+#include "motion/fatalities/choreography.h"
 #include "motion/horse.h"
 #include "motion/weapons.h"
 
@@ -13,8 +14,13 @@ int main(int argumentCount, char** arguments) try {
     const std::filesystem::path assets = arguments[1];
     const std::filesystem::path data = arguments[2];
 
-    art::writeGltf(humanoidClips(), assets / "clips/humanoid.glb");
-    art::writeGltf(horseClips(), assets / "clips/horse.glb");
+    const auto writeClips = [&](art::Model model, const std::vector<art::Clip>& more, const char* key) {
+        model.clips.insert(model.clips.end(), more.begin(), more.end());
+        art::writeGltf(model, assets / key);
+    };
+    const FatalityClips fatalities = choreograph(data / "fatalities.json");
+    writeClips(humanoidClips(), fatalities.humanoid, "clips/humanoid.glb");
+    writeClips(horseClips(), fatalities.horse, "clips/horse.glb");
     for (const ClanColors& clan : clans)
         art::writeGltf(horse::model(clan), assets / fmt::format("figures/horse_{}.glb", clan.name));
     art::writeGltf(arrowModel(), assets / "figures/arrow.glb");

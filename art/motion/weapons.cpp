@@ -136,7 +136,7 @@ Mesh fan(const Finish& finish, int folds) {
 Finish finishNamed(std::string_view name, const ClanColors& clan) {
     using enum Ornament;
     const std::map<std::string_view, Finish> finishes{
-        {"plain", {Plain, polished(0x9aa6b2), polished(0xf2f5f7), clan.lacquer, clan.cord, clan.metal}},
+        {"plain", {Plain, polished(0x9aa6b2), polished(0xf2f5f7), clan.lacquer, clan.wrap, clan.metal}},
         {"bamboo", {Bamboo, polished(0x86a892), polished(0xe6f5dc), rgb(0x6f9a3e), rgb(0xd9cf8c), lacquered(0x2f4a2c)}},
         {"flame",
          {Flame, polished(0x3a1512), polished(0xff8a2a), lacquered(0x201514), rgb(0xe2481f), polished(0xd9662b)}},
