@@ -11,7 +11,7 @@ namespace {
 constexpr float cellSize = 0.1f;
 constexpr int cells = 1120;
 constexpr float shadowHeight = 7 * layerGap; // above all that is drawn on the ground
-constexpr float outlineError = 0.11f;        // metres
+constexpr float outlineError = 0.13f;        // metres
 
 vec2 toWorld(vec2 cell) {
     return (cell + 0.5f - cells / 2.f) * cellSize;

@@ -145,8 +145,8 @@ void addCamp(Scenery& beach) {
          {vec3(9.3f, 0, -8.6f), {8.7f, 0, -9.3f}, {9, 0.72f, -8.95f}, {-9.6f, 0, 1.2f}, {-10.3f, 0, 0.7f}})
         beach.put(cask(), place, place.x * 90);
     for (const float side : {-1.f, 1.f}) {
-        addFire(beach, {side * 3.5f, 0, -10.3f});
-        addFire(beach, {side * 8.7f, 0, 6.6f + side * 0.6f});
+        addFire(beach, {side * 3.3f, 0, -12.1f});
+        addFire(beach, {side * 8.4f, 0, 8.1f});
         addFire(beach, {side * 6.6f, 0, -19});
         beach.put(banner(palette::vermilion, palette::paper), {side * 3.4f + 0.4f, 0, -13.6f}, 180);
         beach.put(banner(palette::indigo, palette::paper), {side * 12, 0, -8}, 180 - side * 50);
@@ -171,12 +171,12 @@ void addGrowth(Scenery& beach, Dice& dice) {
                               {-12, 0, -27},
                               {-3, 0, -33},
                               {9, 0, -31},
-                              {21, 0, -19},
+
                               {31, 0, -12},
                               {34, 0, 1},
                               {45, 0, 3},
                               {58, 0, 7},
-                              {-38, 0, -7}})
+                              {-36, 0, -9}})
         beach.put(pine(dice, Detail::Far), place, dice.between(-130, -50), dice.between(1.25f, 1.7f));
 
     for (const vec3& place : {vec3(11.8f, 0.85f, 6.2f),
@@ -201,13 +201,13 @@ void addGrowth(Scenery& beach, Dice& dice) {
 }
 
 void addDistance(Scenery& beach) {
-    beach.put({mountain(rgb(0x5d5586), rgb(0xffe0cf), haze), Surface::Distant}, heading(14) * 245.f - vec3(0, 1, 0), 14,
+    beach.put({mountain(rgb(0x5d5586), rgb(0xffe0cf), haze), Surface::Distant}, heading(13) * 245.f - vec3(0, 1, 0), 13,
               46);
     beach.add(hills({200, 15, 26, 120, rgb(0x94708f), haze}), Surface::Distant);
     beach.add(hills({205, 11, -110, -38, rgb(0x94708f), haze}), Surface::Distant);
     beach.add(hills({170, 34, 70, 290, rgb(0x77628a), haze}), Surface::Distant);
     beach.add(hills({95, 12, 62, 275, rgb(0x3e4a5c), rgb(0xb08a78), true}), Surface::Distant);
-    beach.addMist(mistBank({130, 9}, rgb(0xffd9b0, 0.85f)), heading(18) * 160.f + vec3(0, 9, 0), 18);
+    beach.addDrifting(mistBank({130, 9}, rgb(0xffd9b0, 0.85f)), heading(18) * 160.f + vec3(0, 9, 0), 18);
 }
 
 } // namespace
@@ -215,8 +215,8 @@ void addDistance(Scenery& beach) {
 Scenery beach(vec3 towardsLight) {
     Dice dice(21);
     Scenery beach;
-    beach.board = buildBoard({.light = rgb(0xd4c4a4),
-                              .dark = rgb(0x677f8c),
+    beach.board = buildBoard({.light = rgb(0xc9b794),
+                              .dark = rgb(0x627a88),
                               .joint = tones::timber,
                               .rim = rgb(0x4d3529),
                               .inlay = rgb(0xeed9a8),
@@ -235,7 +235,7 @@ Scenery beach(vec3 towardsLight) {
     castShadows(beach, towardsLight, rgb(0x40305e, 0.3f), [](vec2 point) { return point.y < shoreAt(point.x) + 0.2f; });
     addDistance(beach);
 
-    beach.addViewpoint({9, 3.2f, -7.5f}, -15, 3);
+    beach.addViewpoint({4, 2.9f, -4}, -7, 2);
     beach.addSpot("Shore", {-20, 0, -6}, 0);
     beach.addSpot("Ring", {22, 0, -5}, 0, SpotKind::Ropes);
     beach.addSpot("Strand", {22, 0, 9.5f}, 90, SpotKind::Lane);

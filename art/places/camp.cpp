@@ -14,7 +14,7 @@ Prop curtainPanel(float width, Color cloth, Color mark) {
     const std::vector<float> seams{0.12f, 0.42f, 1.8f, 2.25f};
     Mesh panel = sheet(pleats, 3, [&](float u, float v) {
         const float y = valueAlong(seams, 1 - v);
-        const float fold = (std::lround(u * pleats) % 2) * (0.2f - 0.06f * y);
+        const float fold = (std::lround(u * pleats) % 2) * 0.13f;
         return vec3((u - 0.5f) * width, y - 0.24f * y * u * (1 - u), fold);
     });
     panel = paintedByFace(flatShaded(panel),

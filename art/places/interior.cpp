@@ -49,7 +49,7 @@ Prop wallBay(Bay bay) {
 Prop valance() {
     Line outline = arc({0, 4.1f}, {bayWidth, 0.85f}, 90, 270, 7);
     outline.insert(outline.end(), {{-bayWidth, 5}, {bayWidth, 5}});
-    Mesh cloth = patch(outline, rgb(0x6a3f86), 14);
+    Mesh cloth = patch(outline, rgb(0x584068), 14);
     append(cloth, moved(scaled(crest(palette::paper, 16), {0.6f, 1, 0.6f}), {0, 0, 4.15f}));
     append(cloth, stroke({{-bayWidth, 5}, {-bayWidth, 3.6f}, {-bayWidth, 3.15f}}, {0.07f, 0.07f, 0.24f},
                          palette::vermilion, 16));

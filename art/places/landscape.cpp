@@ -29,7 +29,8 @@ Mesh mountain(Color slope, Color snow, Color haze) {
                               ringAt(0.42f, 0, glm::mix(haze, slope, 0.92f)), ringAt(0.68f, 0.07f, slope)},
                              Ends::Open);
     append(mesh, loftVertices({ringAt(0.68f, 0.07f, shade(snow, 0.94f)), ringAt(0.98f, 0.008f, snow)}, Ends::Open));
-    return filtered(mesh, [](vec3 centre, vec3) { return centre.z < 0.35f; });
+    // Pressed flat like a piece of stage scenery, so that its foot stays behind the hills.
+    return scaled(filtered(mesh, [](vec3 centre, vec3) { return centre.z < 0.1f; }), {1, 1, 0.2f});
 }
 
 Mesh hills(const Range& range) {

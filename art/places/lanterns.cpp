@@ -70,4 +70,14 @@ Prop hangingLantern(Color paper, float cord) {
     return lantern;
 }
 
+Prop wallLantern(Color paper) {
+    const Mesh globe = painted(softSpot({0, 0}, {0.38f, 0.46f}, paper, 12), [&](const Vertex& vertex) {
+        return vertex.color.a > 0 ? glm::mix(paper, hot, 0.6f) : paper;
+    });
+    Prop lantern(upright(globe), Surface::Glow);
+    for (const float y : {-0.52f, 0.4f})
+        lantern.add(upright(rectangle({-0.19f, y}, {0.19f, y + 0.12f}, tones::lacquer, 2)));
+    return lantern;
+}
+
 } // namespace art::places

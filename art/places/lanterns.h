@@ -13,5 +13,7 @@ Prop brazier();
 Prop floorLamp();
 // A round paper lantern about its origin, on a cord of the given length.
 Prop hangingLantern(Color paper, float cord);
+// The same in low relief, to vanish with the one-sided wall that it hangs on.
+Prop wallLantern(Color paper);
 
 } // namespace art::places

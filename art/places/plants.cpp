@@ -7,9 +7,9 @@
 namespace art::places {
 namespace {
 
-constexpr Color deepBlossom = rgb(0xd47c9a);
-constexpr Color blossom = rgb(0xf4b4c4);
-constexpr Color paleBlossom = rgb(0xffeaea);
+constexpr Color deepBlossom = rgb(0xc4789a);
+constexpr Color blossom = rgb(0xf2b8c4);
+constexpr Color paleBlossom = rgb(0xfff0ea);
 
 Mesh limb(const std::vector<vec3>& path, const std::vector<float>& radii, int sides, Color bark) {
     return faceted(tube(path, radii, sides, Ends::Open), bark, 0.12f);
@@ -40,18 +40,20 @@ Mesh needlePad(Dice& dice, vec3 centre, float radius, Detail detail) {
 
 // A cloud of flat flowers on the skin of a ball, pale where they face the sky.
 Mesh blossomCloud(Dice& dice, vec3 centre, float radius, Detail detail) {
-    const int flowers = detail == Detail::Close ? 70 : detail == Detail::Near ? 13 : 9;
-    const float size = radius * 1.85f / std::sqrt(flowers);
+    const int flowers = detail == Detail::Close ? 110 : detail == Detail::Near ? 13 : 12;
+    const float size = radius * (detail == Detail::Close ? 1.15f : 1.6f) / std::sqrt(flowers);
     Mesh cloud;
     for (int i = 0; i < flowers; ++i) {
         const float height = 1 - 1.6f * (i + 0.5f) / flowers;
         const vec3 out = heading(i * 137.5f + centre.x * 90) * std::sqrt(1 - height * height) + vec3(0, height, 0);
-        const float light = glm::clamp(0.45f + 0.42f * height + dice.between(-0.22f, 0.22f), 0.f, 1.f);
+        const float light = glm::clamp(0.46f + 0.45f * height + dice.between(-0.25f, 0.25f), 0.f, 1.f);
         const Color color =
             light < 0.5f ? glm::mix(deepBlossom, blossom, light * 2) : glm::mix(blossom, paleBlossom, light * 2 - 1);
         const Mesh flower = blot({0, 0}, vec2(size * dice.between(0.75f, 1.15f)), 5, withAlpha(color, 0.2f));
-        const quat facing = glm::rotation(vec3(0, 1, 0), glm::normalize(out + dice.within(vec3(0.4f))));
-        const vec3 place = centre + out * vec3(1, 0.66f, 1) * radius * dice.between(0.65f, 1.1f);
+        // A close tree is only ever seen from its front, so its flowers turn that way.
+        const vec3 towards = detail == Detail::Close ? vec3(0, 0, -1) : out;
+        const quat facing = glm::rotation(vec3(0, 1, 0), glm::normalize(towards + dice.within(vec3(0.4f))));
+        const vec3 place = centre + out * vec3(1, 0.66f, 1) * radius * dice.between(0.55f, 1.1f);
         append(cloud, transformed(flower, placement(place, facing * turn({0, i * 31.f, 0}))));
     }
     return cloud;
@@ -77,7 +79,10 @@ Prop pine(Dice& dice, Detail detail) {
         const vec3 way = heading(90 + tier * 142 + dice.between(-20, 20));
         const vec3 tip = root + way * (1.65f - 0.14f * tier + 0.5f * way.x) + vec3(0, 0.25f, 0);
         tree.add(needlePad(dice, tip, (near ? 0.95f : 1.2f) - 0.04f * tier, detail), Surface::Leaves);
-        if (!near) continue;
+        if (!near) {
+            tree.add(faceted(tube({root - vec3(0, 0.2f, 0), tip}, {0.11f, 0}, 3, Ends::Open), bark));
+            continue;
+        }
         tree.add(limb({root, glm::mix(root, tip, 0.55f) - vec3(0, 0.22f, 0), tip}, {0.11f, 0.04f}, 3, bark));
         const vec3 aside = glm::cross(way, vec3(0, tier % 2 ? 0.7f : -0.7f, 0));
         tree.add(needlePad(dice, tip + aside - way * 0.3f + vec3(0, 0.2f, 0), 0.66f,
@@ -111,8 +116,11 @@ Prop cherry(Dice& dice, Detail detail) {
 }
 
 Mesh cedar(Color color) {
-    Mesh tree = turned({{0.26f, 0}, {0.07f, 0.55f}}, 4, shade(color, 0.88f));
-    append(tree, rotated(turned({{0.18f, 0.42f}, {0, 1}}, 4, color), {0, 45, 0}));
+    Mesh tree;
+    for (const float tier : {0.f, 1.f, 2.f})
+        append(tree, rotated(turned({{0.27f - 0.065f * tier, 0.3f * tier}, {0, 0.6f + 0.2f * tier}}, 5,
+                                    shade(color, 0.86f + 0.09f * tier)),
+                             {0, 36 * tier, 0}));
     return tree;
 }
 

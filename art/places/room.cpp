@@ -16,6 +16,7 @@ namespace {
 constexpr int westEnd = -20, eastEnd = 16, halfDepth = 5;
 constexpr float wall = halfDepth * bayWidth;
 constexpr Color lampLight = rgb(0x8c6c38);
+constexpr Color redPaper = rgb(0xe8552f), redLight = rgb(0x84461f);
 constexpr Color moonlight = rgb(0x3c66a8);
 
 struct Hall : Scenery {
@@ -25,9 +26,14 @@ struct Hall : Scenery {
         addMarker("Lamp", place + vec3(0, 0.9f * scale, 0), {{"effect", std::string("halo")}});
     }
     void addHangingLantern(vec3 place, float cord) {
-        put(hangingLantern(rgb(0xe8552f), cord), place);
-        lamps.push_back({place, 5, rgb(0x84461f)});
+        put(hangingLantern(redPaper, cord), place);
+        lamps.push_back({place, 5, redLight});
         addMarker("Lantern", place, {{"effect", std::string("halo")}});
+    }
+
+    void addWallLantern(vec3 place, float yaw) {
+        put(wallLantern(redPaper), place, yaw);
+        lamps.push_back({place, 5, redLight});
     }
 
     std::vector<Lamp> lamps;
@@ -116,8 +122,8 @@ void addDais(Hall& hall) {
     for (const float side : {-1.f, 1.f}) {
         hall.addFloorLamp({side * 6.1f, 0, 11}, 1.15f);
         hall.put(vase(), {side * 8.6f, 0, 11.9f}, side * 90 + 90, 1.1f);
-        hall.addHangingLantern({side * 10.4f, 3.1f, wall - 0.5f}, 0.8f);
-        hall.addHangingLantern({side * 5.2f, 2.9f, 0.5f - wall}, 0.8f);
+        hall.addWallLantern({side * 10.4f, 2.7f, wall - 0.1f}, 0);
+        hall.addWallLantern({side * 5.2f, 2.7f, 0.1f - wall}, 180);
     }
 }
 
@@ -137,6 +143,7 @@ void addFurniture(Hall& hall) {
         for (const float z : {-4.6f, 4.6f}) hall.lamps.push_back({{side * 11, 1.6f, z}, 5, rgb(0x5c5030)});
         for (const float z : {-7.f, 7.f}) hall.addFloorLamp({side * 24, 0, z});
     }
+    hall.lamps.push_back({{0, 0, -9.5f}, 8, rgb(0x484030)}); // so that a black army shows against the floor
     hall.put(warDrum(), {-8.4f, 0, -11.3f}, 200);
     hall.put(spearRack(), {8.6f, 0, -12.2f}, 180);
     hall.put(ropedRing(rgb(0xc4ad7c), palette::vermilion), {20.4f, 0, 0});
@@ -160,8 +167,8 @@ void addGarden(Hall& hall, Dice& dice) {
 Scenery room(vec3 towardsLight) {
     Dice dice(9);
     Hall hall;
-    hall.board = buildBoard({.light = rgb(0xd6bb88),
-                             .dark = rgb(0x5f737c),
+    hall.board = buildBoard({.light = rgb(0xc6aa7a),
+                             .dark = rgb(0x5c727c),
                              .joint = rgb(0x6b4c20),
                              .rim = rgb(0x1f1818),
                              .inlay = rgb(0xe6bd5c),
@@ -176,7 +183,7 @@ Scenery room(vec3 towardsLight) {
     addCeiling(hall);
     addGarden(hall, dice);
 
-    hall.addViewpoint({-7, 3.2f, -4.5f}, 26, 7);
+    hall.addViewpoint({-5.2f, 3, -2}, 22, 9);
     hall.addSpot("Crest", {-21, 0, 0}, 0);
     hall.addSpot("Ring", {20.4f, 0, 0}, 0, SpotKind::Ropes);
     hall.addSpot("Gallery", {-45.5f, 0, 0}, 90, SpotKind::Lane);

@@ -8,8 +8,8 @@ namespace art::places {
 namespace {
 
 // A chunk is small enough when it has few triangles, or more of them close together.
-constexpr int fewTriangles = 260, manyTriangles = 700;
-constexpr float closeTogether = 11; // metres
+constexpr int fewTriangles = 220, manyTriangles = 480;
+constexpr float closeTogether = 9; // metres
 
 Material materialOf(Surface surface, float swell) {
     switch (surface) {
@@ -27,14 +27,15 @@ Material materialOf(Surface surface, float swell) {
     return {};
 }
 
-// Halves a mesh across its longer side until the pieces are small.
+// Halves a mesh across its longest side until the pieces are small.
 void splitIntoChunks(const Mesh& mesh, std::vector<Mesh>& chunks) {
     Mesh centres;
     for (std::size_t first = 0; first < mesh.indices.size(); first += 3)
         centres.vertices.push_back({centreOf(cornersAt(mesh, first))});
     const Bounds bounds = boundsOf(centres);
     const vec3 size = bounds.high - bounds.low;
-    const int axis = size.x > size.z ? 0 : 2;
+    // Height counts double: the match camera looks down, and so misses whatever is high up.
+    const int axis = 2 * size.y > std::max(size.x, size.z) ? 1 : size.x > size.z ? 0 : 2;
     if (triangleCount(mesh) <= (size[axis] < closeTogether ? manyTriangles : fewTriangles))
         return chunks.push_back(mesh);
 
@@ -107,9 +108,9 @@ Node& Scenery::addMarker(const std::string& name, vec3 position, Extras extras) 
     return markers.emplace_back(Node{.name = name, .position = position, .extras = std::move(extras)});
 }
 
-void Scenery::addMist(const Mesh& mesh, vec3 position, float yaw) {
+void Scenery::addDrifting(const Mesh& mesh, vec3 position, float yaw) {
     const Bounds bounds = boundsOf(mesh);
-    addMarker("Mist", position, {{"drift", (bounds.high.x - bounds.low.x) * 0.2}}).primitives = {
+    addMarker("Drifting", position, {{"drift", (bounds.high.x - bounds.low.x) * 0.2}}).primitives = {
         {rotated(mesh, {0, yaw, 0}), {"Mist", false, true, {{"unlit", true}, {"fog", 0.0}}}}};
 }
 

@@ -18,8 +18,8 @@ struct Scenery : Prop {
     void addViewpoint(vec3 position, float yaw, float pitch);
     // An empty node, for the game to hang a light, a camera or an effect on.
     Node& addMarker(const std::string& name, vec3 position, Extras extras = {});
-    // A bank of mist, which the game moves from side to side.
-    void addMist(const Mesh& mesh, vec3 position, float yaw = 0);
+    // Mist or gliding birds, which the game moves from side to side.
+    void addDrifting(const Mesh& mesh, vec3 position, float yaw = 0);
 
     Mesh board;
     float swell = 0.05f; // metres

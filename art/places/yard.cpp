@@ -16,7 +16,7 @@ constexpr Color gravel = rgb(0xd6d0be);
 constexpr Color moss = rgb(0x7f9c54);
 constexpr Color petalColor = rgb(0xf9c4d0);
 constexpr Color haze = rgb(0xdde8e4);
-constexpr float west = -30, east = 34, south = -25, north = 15.5f;
+constexpr float west = -30, east = 35, south = -25, north = 15.5f;
 const vec2 pondCentre{-12.2f, 0.5f};
 
 void addGround(Scenery& yard, Dice& dice) {
@@ -30,11 +30,11 @@ void addGround(Scenery& yard, Dice& dice) {
                          return shade(inside ? gravel : moss, 1 + 0.04f * noise(point * 0.17f));
                      }),
              Surface::Ground);
-    yard.add(rectangle({26.1f, -23}, {29.3f, 14}, rgb(0xc2a67c), 1), Surface::Ground);
+    yard.add(rectangle({26.9f, -23}, {30.1f, 14}, rgb(0xc2a67c), 1), Surface::Ground);
     for (float z = -22; z < 13; z += 1.1f) // hoof marks
-        yard.add(blot({27.7f + dice.between(-0.9f, 0.9f), z}, {0.09f, 0.13f}, 4, rgb(0xa58a66), 2), Surface::Ground);
+        yard.add(blot({28.5f + dice.between(-0.9f, 0.9f), z}, {0.09f, 0.13f}, 4, rgb(0xa58a66), 2), Surface::Ground);
     for (const vec3& place :
-         {vec3(-22.5f, 0, 8.3f), {27.7f, 0, -18}, {-6, 0, 10}, {6, 0, 10}, {-6, 0, -10}, {6, 0, -10}})
+         {vec3(-22.5f, 0, 8.3f), {28.5f, 0, -18}, {-6, 0, 10}, {6, 0, 10}, {-6, 0, -10}, {6, 0, -10}})
         yard.put(
             flecks(dice, std::abs(place.x) > 9 ? 6 : 3, std::abs(place.x) > 9 ? 90 : 30, 0.16f, shade(gravel, 0.84f)),
             place);
@@ -67,7 +67,7 @@ void addCastle(Scenery& yard, Dice& dice) {
     addWall({west, 0, south}, {east, 0, south}, 180);
     addWall({west, 0, south}, {west, 0, north}, 270);
     yard.put(gatehouse(), {0, 0, north});
-    yard.put(keep(13, 4), {-15, 0, 26});
+    yard.put(keep(13, 4), {-14, 0, 31});
     yard.put(keep(6, 1), {east - 1, 0, north + 1.5f});
     yard.put(hall(), {0, 0, -17}, 180);
 
@@ -82,7 +82,6 @@ void addCastle(Scenery& yard, Dice& dice) {
     }
     yard.put(warDrum(), {6, 0, -11.4f}, 165);
     yard.put(spearRack(), {-6.2f, 0, -12.2f}, 180);
-    for (const vec3& place : {vec3(7.6f, 0, -12.4f), {8.4f, 0, -12.2f}, {8, 0.72f, -12.3f}}) yard.put(cask(), place);
 }
 
 void addPond(Scenery& yard, Dice& dice) {
@@ -101,9 +100,9 @@ void addPond(Scenery& yard, Dice& dice) {
                      }),
              Surface::Water);
     yard.swell = 0.002f;
-    for (float degrees = 0; degrees < 355; degrees += dice.between(11, 19)) {
+    for (float degrees = 0; degrees < 355; degrees += dice.between(13, 22)) {
         if (std::abs(heading(degrees).z) < 0.2f) continue;
-        const float size = dice.between(0.28f, 0.56f);
+        const float size = dice.between(0.3f, 0.52f);
         yard.put(rock(dice, {size, size * 0.65f, size * 1.2f}, tones::stone, rgb(0xb0ae9f)), bank(degrees, 1.04f));
         if (dice.below(3) == 0) yard.put(grassTuft(dice, rgb(0x5f8f4a)), bank(degrees + 5, 1.16f), 0, 1.2f);
     }
@@ -143,27 +142,26 @@ void addTrees(Scenery& yard, Dice& dice) {
     for (const vec3& place : {vec3(-11, 0, 11), {11.4f, 0, 10.8f}, {-12.4f, 0, -10.8f}, {12.6f, 0, -10.6f}}) {
         addMoss(yard, {place.x, place.z}, {3.5f, 2.9f});
         yard.put(cherry(dice), place, dice.between(0, 360), 1.05f);
-        yard.put(flecks(dice, 3.8f, 70, 0.24f, petalColor), place);
+        yard.put(flecks(dice, 3.8f, 50, 0.24f, petalColor), place);
         yard.addMarker("Blossom", place + vec3(0, 3.2f, 0), {{"effect", std::string("petals")}});
         const vec3 inwards = -glm::sign(place);
         yard.put(shrub(dice, rgb(0x5f8a48)), place + inwards * vec3(2.6f, 0, -0.6f));
-        yard.put(shrub(dice, rgb(0xd9628a)), place + inwards * vec3(3.5f, 0, 0.1f), 0, 0.7f);
+        yard.put(shrub(dice, rgb(0xd47896)), place + inwards * vec3(3.5f, 0, 0.1f), 0, 0.7f);
         yard.put(shrub(dice, rgb(0x6f9a4c)), place + inwards * vec3(0.4f, 0, 2.2f), 0, 0.8f);
     }
-    for (const vec3& place :
-         {vec3(-28, 0, -0.5f), {-27, 0, -21}, {-16, 0, -22}, {16, 0, -22}, {22, 0, 12.6f}, {9, 0, 21}, {-34, 0, 12}}) {
+    for (const vec3& place : {vec3(-28, 0, -0.5f), {-19, 0, -21}, {16, 0, -22}, {22, 0, 12.6f}}) {
         yard.put(cherry(dice, Detail::Far), place, dice.between(0, 360), 1.2f);
-        if (place.z < north && place.x > west)
-            yard.addMarker("Blossom", place + vec3(0, 3.6f, 0), {{"effect", std::string("petals")}});
+
+        yard.addMarker("Blossom", place + vec3(0, 3.6f, 0), {{"effect", std::string("petals")}});
     }
     yard.put(pine(dice), {-16.2f, 0, -2.6f}, -60, 0.85f);
-    for (const vec3& place : {vec3(18, 0, 22), {39, 0, 2}, {39, 0, -14}, {-35, 0, -9}, {5, 0, -30}, {-27, 0, 21}})
+    for (const vec3& place : {vec3(18, 0, 22), {40, 0, -6}, {-35, 0, -9}, {5, 0, -30}, {-27, 0, 21}})
         yard.put(pine(dice, Detail::Far), place, dice.between(0, 360), 1.6f);
     for (const vec3& place :
-         {vec3(-28.6f, 0, 14), {-20, 0, 14.6f}, {-28.6f, 0, -17}, {32.6f, 0, -23.6f}, {21, 0, -23.8f}, {18, 0, 14.2f}})
+         {vec3(-28.6f, 0, 14), {-20, 0, 14.6f}, {-28.6f, 0, -17}, {33.6f, 0, -23.6f}, {21, 0, -23.8f}, {18, 0, 14.2f}})
         yard.put(shrub(dice, rgb(0x5f8a48)), place, 0, 1.1f);
     yard.put(flecks(dice, 5.5f, 90, 0.15f, petalColor), {-24, 0, 5});
-    for (float x = -2; x < 32; x += 2.3f)
+    for (float x = -2; x < 32; x += 2.9f)
         yard.put(cedar(shade(rgb(0x477558), dice.between(0.85f, 1.15f))), {x, 0, dice.between(24, 30)}, x * 30,
                  dice.between(6, 9));
     yard.put(stoneLantern(), {-14.9f, 0, 6.2f}, 20, 0.85f);
@@ -174,8 +172,8 @@ void addTrees(Scenery& yard, Dice& dice) {
 Scenery yard(vec3 towardsLight) {
     Dice dice(5);
     Scenery yard;
-    yard.board = buildBoard({.light = rgb(0xc2b594),
-                             .dark = rgb(0x66807a),
+    yard.board = buildBoard({.light = rgb(0xb9ab88),
+                             .dark = rgb(0x5f7a74),
                              .joint = rgb(0x39422f),
                              .rim = rgb(0x3f4650),
                              .inlay = rgb(0xe9dfc4),
@@ -188,7 +186,7 @@ Scenery yard(vec3 towardsLight) {
     addRockGarden(yard, dice);
     addTrees(yard, dice);
     yard.put(ropedRing(rgb(0xc9a574), palette::vermilion), {19.9f, 0, 1});
-    for (const float z : {-10.f, -1.f, 8.f}) yard.put(archeryTarget(), {31.5f, 0, z}, 90);
+    for (const float z : {-10.f, -1.f, 8.f}) yard.put(archeryTarget(), {32, 0, z}, 90);
     addPaving(yard, dice, {-26, -15}, {-18, -7}, {6, 6});
     castShadows(yard, towardsLight, rgb(0x26365f, 0.28f),
                 [](vec2 point) { return point.x > west && point.x < east && point.y > south && point.y < north; });
@@ -197,10 +195,10 @@ Scenery yard(vec3 towardsLight) {
     yard.add(hills({170, 36, 70, 385, rgb(0x8fadbd), haze}), Surface::Distant);
     yard.add(hills({105, 17, 0, 360, rgb(0x5f8a7c), rgb(0xb9d0bd), true}), Surface::Distant);
 
-    yard.addViewpoint({7.5f, 3.4f, -9}, -25, -4);
+    yard.addViewpoint({6, 3.4f, -7.5f}, -23, -5);
     yard.addSpot("Terrace", {-22, 0, -11}, 0);
     yard.addSpot("Ring", {19.9f, 0, 1}, 0, SpotKind::Ropes);
-    yard.addSpot("Riding ground", {27.7f, 0, -18}, 0, SpotKind::Lane);
+    yard.addSpot("Riding ground", {28.5f, 0, -18}, 0, SpotKind::Lane);
     yard.addSpot("Under the keep", {-22.5f, 0, 8.3f}, 0, SpotKind::AlternativeCamera);
     return yard;
 }
