@@ -26,12 +26,13 @@ Ref<SceneObject> nearest(Ref<SceneObject> object) {
     return object;
 }
 
+// Listeners on an object that was hidden meanwhile are told too, so that what they saw begin also ends.
 template <class Listener, class... Parameters, class... Arguments>
 void tell(Ref<SceneObject> object, void (Listener::*call)(Parameters...), const Arguments&... arguments) {
     if (!object) return;
     for (const Ref<Listener>& listener : object->getAll<Listener>())
-        if (listens(listener))
-            containFaults(listener.template as<Component>().get(), [&] { (*listener.*call)(arguments...); });
+        if (const Ref<Component> owner = listener.template as<Component>(); owner && owner->enabled())
+            containFaults(owner.get(), [&] { (*listener.*call)(arguments...); });
 }
 
 Ref<ScrollView> scrollerFor(Ref<SceneObject> object, vec2 direction) {
@@ -40,6 +41,12 @@ Ref<ScrollView> scrollerFor(Ref<SceneObject> object, vec2 direction) {
         if (object->get<Canvas>()) break;
     }
     return {};
+}
+
+// Scrolling and sliding drop nothing.
+bool isCarried(const SceneObject& dragged) {
+    const Ref<DragListener> listener = dragged.get<DragListener>();
+    return listens(listener) && !listener->dragsAtOnce() && !dragged.get<ScrollView>();
 }
 
 bool busy(const Pointer& pointer) {
@@ -104,11 +111,14 @@ void PointerRouter::updateHover(const std::vector<PointerEvent>& events) {
 }
 
 void PointerRouter::press(const PointerEvent& event) {
-    const Ref<SceneObject> listener = nearest<PointerListener>(event.over);
+    Ref<SceneObject> listener = nearest<PointerListener>(event.over);
     if (isTaken(listener)) return;
     if (const auto focused = Control::focused(); focused && !(event.over && event.over->isInside(focused->object())))
         Control::clearFocus();
-    if (const auto view = event.over ? event.over->getInParents<ScrollView>() : nullptr) view->stop();
+    if (const auto view = event.over ? event.over->getInParents<ScrollView>() : nullptr) {
+        if (view->isFlying()) listener = {}; // the press only catches the list
+        view->stop();
+    }
 
     Press& press = presses[event.id] = {event.position, GameClock::unscaledNow(), event.over, listener};
     tell(listener, &PointerListener::onPointerDown, event);
@@ -149,8 +159,7 @@ void PointerRouter::release(const PointerEvent& event) {
     const bool clicks = !press.travelled && nearest<PointerListener>(event.over) == press.held;
     tell(press.held, &PointerListener::onPointerUp, event);
     if (clicks) tell(press.held, &PointerListener::onClick, event);
-    if (!press.dragged) return;
-    if (!press.dragged->get<ScrollView>() && !press.dragged->get<DragListener>()->dragsAtOnce())
+    if (press.dragged && isCarried(*press.dragged))
         tell(nearest<DropListener>(event.over), &DropListener::onDrop, event);
     tell(press.dragged, &DragListener::onDragEnd, event);
 }

@@ -8,8 +8,9 @@ namespace kestrava {
 namespace {
 
 constexpr float unitsPerNotch = 110;
-constexpr float friction = 3.5f;    // the part of its speed that a fling loses in a second, as an exponent
-constexpr float restingSpeed = 20;  // units a second
+constexpr float friction = 3.5f;   // the part of its speed that a fling loses in a second, as an exponent
+constexpr float restingSpeed = 20; // units a second
+constexpr float flyingSpeed = 200;
 constexpr float speedResponse = 25; // how quickly the measured speed follows the pointer
 constexpr float shortestHandle = 0.1f;
 // Content moves left and up as its offset grows.
@@ -42,6 +43,10 @@ void ScrollView::reveal(const SceneObject& object) {
     }
 }
 
+bool ScrollView::isFlying() const {
+    return glm::length(motion->velocity) > flyingSpeed;
+}
+
 bool ScrollView::scrollsAlong(vec2 direction) const {
     const int axis = std::abs(direction.x) > std::abs(direction.y) ? 0 : 1;
     return freedom()[axis] * range()[axis] > 0.5f;
@@ -71,7 +76,9 @@ void ScrollView::onLateFrame() {
     }
     motion->velocity *= glm::length(motion->velocity) < restingSpeed ? 0 : std::exp(-friction * elapsed);
     // Also brings back content that has shrunk or was moved too far.
-    scrollTo(offset() + motion->velocity * elapsed);
+    const vec2 wanted = offset() + motion->velocity * elapsed;
+    scrollTo(wanted);
+    if (offset() != wanted) stop();
 }
 
 float ScrollBar::fractionAt(vec2 pixel) const {

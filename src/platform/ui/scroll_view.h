@@ -18,6 +18,7 @@ public:
     vec2 offset() const;
     vec2 range() const;
     void scrollTo(vec2 offset);
+    bool isFlying() const;
     void stop() { *motion = {}; }
     // Scrolls every view around the object just far enough to show it.
     static void reveal(const SceneObject& object);

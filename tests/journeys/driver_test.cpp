@@ -1,0 +1,76 @@
+// The driver itself: a journey proves something only if the driver refuses what a player could not do.
+#include "driver/journey.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "scenes/kit/panel.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace kestrava {
+namespace {
+
+using Driver = Journey;
+
+void expectRefusal(Game& game, const std::string& line, const std::string& reason) {
+    EXPECT_THAT([&] { game.command(line); }, testing::ThrowsMessage<GameError>(testing::HasSubstr(reason))) << line;
+}
+
+struct Square : Component, PointerListener {
+    int taps = 0;
+    void onClick(const PointerEvent&) override { ++taps; }
+};
+
+TEST_F(Driver, RefusesWhatAPlayerCouldNotDo) {
+    Game& game = start([] {
+        const Panel column = Panel::canvas("Canvas").column();
+        column.button("Hidden").hidden();
+        column.button("Disabled").get<Button>()->interactable = false;
+        column.button("Covered").opens({});
+        column.button("Faulty").get<Button>()->clicked.add([] { throw std::runtime_error("broken"); });
+        column.button("Outside").at(Anchor::center, {5000, 0});
+        column.box("Lid").at(Anchor::center).size(400, 110).catchesPointer();
+    });
+    const std::pair<const char*, const char*> cases[]{
+        {"tap Hidden", "there is no"},  {"tap Disabled", "disabled"},  {"tap Covered", "covered by Canvas/Column/Lid"},
+        {"tap Outside", "there is no"}, {"tap Faulty", "broken"},      {"drag Faulty", "two targets"},
+        {"key Meta", "no key"},         {"wait soon", "not a number"}, {"until Victory", "did not appear"},
+        {"dance", "no command"}};
+    for (const auto& [line, reason] : cases) expectRefusal(game, line, reason);
+}
+
+TEST_F(Driver, TapsAnObjectInTheWorldUnlessTheInterfaceIsInTheWay) {
+    Ref<Square> square;
+    Ref<SceneObject> cover;
+    Game& game = start([&] {
+        const auto eye = SceneObject::create("Camera");
+        eye->add<Camera>();
+        eye->setPosition({0, 10, -10});
+        eye->lookAt({});
+        square = SceneObject::create("e2")->add<Square>();
+        square->object().setPosition({0.8f, 0, -4});
+        square->object().add<Collider>(ColliderShape::box({1.6f, 0.1f, 1.6f}));
+        cover = Panel::canvas("Canvas").dim().hidden();
+    });
+    game.tap("e2");
+    EXPECT_EQ(square->taps, 1);
+    cover->setActive(true);
+    expectRefusal(game, "tap e2", "under the interface");
+}
+
+TEST_F(Driver, RunsGamesInProcessesOfTheirOwn) {
+    start();
+    Game& again = restart();
+    ChildGame& other = startAnother();
+    const std::string file = dataFolder.path() + "/shot.png";
+    again.screenshot(file);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    expectRefusal(other, "tap Nothing at all", "there is no");
+    other.wait(0.1f);
+    other.kill();
+    expectRefusal(other, "see", "has ended");
+}
+
+} // namespace
+} // namespace kestrava
