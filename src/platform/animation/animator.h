@@ -33,6 +33,8 @@ public:
     void play(AnimationKey state, float normalizedTime = 0);
     // Finds its objects again after the tree has changed, clears every parameter and returns to the first state.
     void rebind();
+    // Only finds them again, and carries on as it was.
+    void findObjectsAgain() { bind(); }
     void setGraph(SharedStateGraph newGraph);
 
     // For timelines: shows that moment of a clip in place of the graph's pose, for this frame only.
