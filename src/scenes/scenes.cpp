@@ -4,6 +4,8 @@
 #include "platform/app/application.h"
 #include "platform/core/scene_loader.h"
 #include "platform/storage/data_folder.h"
+#include "player/character.h"
+#include "scenes/figure_templates.h"
 #include "scenes/kit/panel.h"
 #include "shell/sound_manager.h"
 
@@ -34,6 +36,7 @@ void playButtonSound() {
 } // namespace
 
 void registerScenes() {
+    Character::buildFigureTemplate = buildFigureTemplate;
     SceneLoader::add({.key = firstScene, .build = [] {}});
 }
 
