@@ -35,7 +35,7 @@ inline constexpr Footing oneKnee{0.53f, 0, {{0.16f, 0, 0.4f}, 8}, {{-0.14f, 0, -
 inline constexpr Footing kneeling{0.53f, 0, {{0.15f, 0, -0.6f}, 0, 75}, {{-0.15f, 0, -0.6f}, 0, 75}};
 inline constexpr Footing seated{0.17f, -35, {{0.22f, 0, 0.62f}, 15, -30}, {{-0.2f, 0, 0.5f}, -15, -15}};
 inline constexpr Footing supine{0.14f, -90, {{0.26f, 0, 0.88f}, 20, -65}, {{-0.2f, 0, 0.76f}, -25, -45}};
-inline constexpr Footing prone{0.15f, 88, {{0.2f, 0, -1.1f}, 0, 115}, {{-0.27f, 0, -1.08f}, 0, 115}};
+inline constexpr Footing prone{0.15f, 88, {{0.2f, 0, -1.22f}, 0, 115}, {{-0.27f, 0, -1.21f}, 0, 115}};
 } // namespace footing
 
 // A hand and what it holds. Its place is measured from between the shoulders, along the axes of the hips.

@@ -129,13 +129,24 @@ private:
         poseArm(leftArm, left, std::max(attitude.twoHanded, attitude.leftHolds));
     }
 
+    // The elbow hangs below a hand held out in front, and is carried from there by the shortest turn. That leaves only
+    // one place where it would flip, behind the other shoulder.
+    vec3 elbowSide(Arm arm, vec3 grip) const {
+        const quat chest = pose[Chest].rotation;
+        const vec3 inFront = chest * glm::normalize(vec3(0.5f * arm.side, -0.4f, 0.75f));
+        const vec3 hanging = chest * vec3(0.3f * arm.side, -0.75f, -0.6f);
+        const vec3 drawing = chest * vec3(arm.side, 0.3f, -0.5f);
+        const quat carry(inFront, glm::normalize(grip - pose[arm.shoulder].position));
+        return glm::mix(carry * hanging, drawing, arm.side > 0 ? attitude.pinching * attitude.drawn : 0);
+    }
+
     // The fist turns about the handle, and gives a little, to stay near the line of the forearm; the attachment point
     // makes up the difference.
     void poseArm(Arm arm, const Frame& held, float holding) {
         const Limb limb{arm.shoulder, -forward};
         const int wrist = arm.shoulder + 2;
         const float lying = 1 - glm::smoothstep(0.2f, 0.5f, pose[arm.shoulder].position.y);
-        vec3 bend = pose[Chest].rotation * vec3(0.55f * arm.side, -0.6f, -0.55f + (arm.side > 0 ? -attitude.drawn : 0));
+        vec3 bend = elbowSide(arm, held.position);
         bend.y = glm::mix(bend.y, 0.25f, lying);
 
         const vec3 restHand = glm::normalize(rest[arm.weapon].position - rest[wrist].position);
@@ -146,8 +157,9 @@ private:
             reach(pose, rest, limb, held.position - knuckles * handLength, bend);
             const quat forearm = pose[wrist - 1].rotation;
             const vec3 along = forearm * restHand;
-            const vec3 across = along - blade * glm::dot(along, blade) - 0.3f * (held.rotation * upward);
-            hand = glm::slerp(forearm, aligning(restHand, forward, across + along * 0.6f, blade), holding);
+            const vec3 onWeapon = glm::inverse(held.rotation) * along;
+            const vec3 fist = held.rotation * vec3(onWeapon.x, std::min(onWeapon.y, -0.55f), 0.55f * onWeapon.z);
+            hand = glm::slerp(forearm, aligning(restHand, forward, fist, blade), holding);
             knuckles = hand * restHand;
         }
         reach(pose, rest, limb, held.position - knuckles * handLength, bend);

@@ -77,7 +77,8 @@ void cut(Act& act, Target target, const Stroke& stroke) {
         after.lean -= 5;
         return;
     }
-    Hand through = isPolearm(act) ? onArc(stroke.tilt, -28, 0.52f, -72) : onArc(stroke.tilt, -52, 0.52f, -40 - 38 * std::abs(fromRight));
+    Hand through = isPolearm(act) ? onArc(stroke.tilt, -28, 0.52f, -72)
+                                  : onArc(stroke.tilt, -52, 0.52f, -40 - 38 * std::abs(fromRight));
     through.dip = reached.dip / 2;
     wield(after, through, stroke, {-0.5f, -0.25f, -0.2f}).advance(0.07f).height(after.hips.y - 0.04f);
     after.torso(stroke.lean + 12 * fromAbove, -44 * fromRight, -5 * fromRight);
@@ -86,12 +87,16 @@ void cut(Act& act, Target target, const Stroke& stroke) {
 void thrust(Act& act, Target target, const Stroke& stroke) {
     const float side = isPolearm(act) ? -1 : 1;
     Attitude drawnBack = act.last();
-    wield(drawnBack, {{0.27f * side, -0.32f, isPolearm(act) ? 0.2f : 0.02f}, 8, stroke.tilt, -6 * side}, stroke, {-0.2f, -0.12f, 0.42f});
+    wield(drawnBack, {{0.27f * side, -0.32f, isPolearm(act) ? 0.2f : 0.02f}, 8, stroke.tilt, -6 * side}, stroke,
+          {-0.2f, -0.12f, 0.42f});
     drawnBack.torso(stroke.lean * 0.3f, 42 * side).head(0);
 
     Attitude contact = act.last();
     wield(contact, {{0.14f * side, -0.24f, 0.46f}, 4, stroke.tilt, -7 * side}, stroke, {-0.38f, -0.36f, -0.05f});
-    contact.face(stroke.facing).stand(stroke.footing).torso(stroke.lean, stroke.oneHanded || isPolearm(act) ? -28 : 0).head(0);
+    contact.face(stroke.facing)
+        .stand(stroke.footing)
+        .torso(stroke.lean, stroke.oneHanded || isPolearm(act) ? -28 : 0)
+        .head(0);
     strike(act, target, stroke, drawnBack, contact, act.weapon.tip - 0.06f);
 
     Attitude& driven = act.at(target.time + followTime).advance(thrustDepth(act));
@@ -113,7 +118,8 @@ void withdraw(Act& act, float time) {
 }
 
 void parry(Act& act, Target clash, bool oneHanded) {
-    Attitude& key = act.at(clash.time - 0.06f).stand(footing::ready).torso(-2, -8).right({{0.3f, 0.1f, 0.4f}, 24, 0, -68});
+    Attitude& key =
+        act.at(clash.time - 0.06f).stand(footing::ready).torso(-2, -8).right({{0.3f, 0.1f, 0.4f}, 24, 0, -68});
     key.twoHanded = !oneHanded;
     act.meet(clash.point, 0.42f);
     act.at(clash.time);
@@ -123,10 +129,13 @@ void parry(Act& act, Target clash, bool oneHanded) {
 
 void kick(Act& act, Target target) {
     const vec3 point = act.inOwnSpace(target.point);
-    Attitude& chambered = act.at(target.time - 0.38f).to(point.x - 0.1f, point.z - 1.05f).stand(footing::ready.mirrored());
+    Attitude& chambered =
+        act.at(target.time - 0.38f).to(point.x - 0.1f, point.z - 1.02f).stand(footing::ready.mirrored());
     const Foot standing = chambered.leftFoot;
-    act.at(target.time - 0.14f).advance(0.15f).height(0.95f).torso(4).rightFoot = {point + vec3(0, -0.5f, -0.62f), 0, -10};
-    act.at(target.time).advance(0.17f).tumble(-22).torso(2).head(18).rightFoot = {point + vec3(0, -0.1f, 0), 0, -80};
+    act.at(target.time - 0.14f).advance(0.15f).height(0.95f).torso(4).rightFoot = {point + vec3(0, -0.5f, -0.62f), 0,
+                                                                                   -10};
+    act.at(target.time).advance(0.13f).tumble(-22).torso(2).head(18).rightFoot = {point + vec3(0, -0.12f, 0.02f), 0,
+                                                                                  -80};
     act.at(target.time + 0.08f).advance(0.05f).rightFoot.position.z += 0.06f;
     act.at(target.time + 0.36f).advance(0.2f).stand(footing::ready).torso(8).head(0).leftFoot = standing;
 }

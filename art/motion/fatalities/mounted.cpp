@@ -55,10 +55,12 @@ void shoot(Duel& duel) {
 void fallFromSaddle(Act& rider, float time) {
     const Hand bowFlung{{-0.62f, 0.1f, 0.1f}, 90, -25, -70};
     rider.at(time + 0.15f).torso(-26, -14, 8).head(-28).right(arm::flung).leftHolding(bowFlung).bow(0, 0);
-    Attitude& slipping = rider.at(time + 0.58f).to(0.32f, -0.12f).face(-25).height(1.42f).tumble(-32, 28).torso(-10, 0, 12);
+    Attitude& slipping =
+        rider.at(time + 0.58f).to(0.32f, -0.12f).face(-25).height(1.42f).tumble(-32, 28).torso(-10, 0, 12);
     slipping.leftFoot = {{-0.3f, 1.25f, 0.35f}, -30, -30};
     slipping.rightFoot = {{0.42f, 0.75f, 0.3f}, 10};
-    Attitude& falling = rider.at(time + 0.9f).to(0.95f, -0.3f).face(-55).height(0.9f).tumble(-82, 12).torso(16).head(15);
+    Attitude& falling =
+        rider.at(time + 0.9f).to(0.95f, -0.3f).face(-55).height(0.9f).tumble(-82, 12).torso(16).head(15);
     falling.leftFoot = {{0.32f, 1.3f, 0.1f}, -60, -70};
     falling.rightFoot = {{0.55f, 0.95f, 0.3f}, -40, -60};
     landOnBack(rider, time + 1.15f, -0.45f);
@@ -70,7 +72,12 @@ Keys<horse::Bearing> rearing() {
     keys.at(0.5f);
     const auto rear = [&](float time, float pitch, float rightLift, float leftLift) {
         horse::Bearing& key = keys.at(time);
-        key = {.offset = vec3(0, -0.0042f, 0.005f) * pitch, .pitch = pitch, .neck = 6, .turn = 14, .nod = 4, .tailLift = 55};
+        key = {.offset = vec3(0, -0.0042f, 0.005f) * pitch,
+               .pitch = pitch,
+               .neck = 6,
+               .turn = 14,
+               .nod = 4,
+               .tailLift = 55};
         key.hooves[horse::RightFore] = {{0, rightLift, 0.22f}, 85};
         key.hooves[horse::LeftFore] = {{0, leftLift, 0.1f}, 85};
     };
@@ -102,11 +109,15 @@ void leapAt(Act& attacker, Target wound, const Attitude& stance) {
     trial.meet(wound.point, attacker.weapon.bite);
     const vec3 peak = trial.last().hips;
 
-    swing(attacker.at(0.9f).to(peak.x * 0.6f, std::max(0.2f, peak.z - 0.75f)).stand(crouched), {{0.3f, -0.1f, 0.25f}, 110, tilt}).torso(26, 25);
-    swing(airborne(attacker.at(1.14f).to(peak.x, peak.z - 0.22f), 1.48f), {{0.28f, 0.24f, 0.16f}, 145, tilt}).torso(-10, 38);
+    swing(attacker.at(0.9f).to(peak.x * 0.6f, std::max(0.2f, peak.z - 0.75f)).stand(crouched),
+          {{0.3f, -0.1f, 0.25f}, 110, tilt})
+        .torso(26, 25);
+    swing(airborne(attacker.at(1.14f).to(peak.x, peak.z - 0.22f), 1.48f), {{0.28f, 0.24f, 0.16f}, 145, tilt})
+        .torso(-10, 38);
     airborne(attacker.at(1.45f).advance(0.09f), 1.54f).torso(-8, 34).rightHand.swing = 132;
     attacker.at(wound.time) = trial.last();
-    swing(airborne(attacker.at(2.15f).advance(0.03f, -0.08f), 1.42f), {{-0.26f, -0.34f, 0.3f}, -75, tilt}).torso(26, -40);
+    swing(airborne(attacker.at(2.15f).advance(0.03f, -0.08f), 1.42f), {{-0.26f, -0.34f, 0.3f}, -75, tilt})
+        .torso(26, -40);
     attacker.at(2.55f).advance(-0.25f, -0.15f).stand(crouched).height(0.62f).torso(34, -36);
     attacker.at(3.4f).height(0.68f).torso(26, -30);
     attacker.at(4.1f).advance(-0.3f).stand(planted).torso(0).right({{0.25f, -0.35f, 0.35f}, 20}).left(arm::leftLimp);
@@ -119,7 +130,14 @@ void leapAt(Act& attacker, Target wound, const Attitude& stance) {
 void rideDown(Duel& duel) {
     Act& victim = duel.victim;
     victim.last() = runningAt(style("katana"), 0.1f);
-    victim.at(2.5f).advance(0.45f).torso(-26).head(-30).right(arm::flung).left(arm::leftFlung).stand(lunge.mirrored()).height(0.88f);
+    victim.at(2.5f)
+        .advance(0.45f)
+        .torso(-26)
+        .head(-30)
+        .right(arm::flung)
+        .left(arm::leftFlung)
+        .stand(lunge.mirrored())
+        .height(0.88f);
     Attitude& diving = victim.at(3.4f).advance(0.8f).height(0.78f).tumble(42, 6).torso(-24);
     diving.rightFoot = {diving.hips * vec3(0, 0, 1) + vec3(0.16f, 0.3f, -0.85f), 0, 100};
     diving.leftFoot.pitch = 60;
@@ -129,14 +147,21 @@ void rideDown(Duel& duel) {
     landOnFace(victim, 4.26f, 0.3f);
 
     const horse::Gait& gallop = horse::gaits().back();
-    duel.attacker.ride([&gallop](float time) { return horse::solve(gallop.bearingAt(glm::fract(time / gallop.period)))[horse::Saddle]; });
+    duel.attacker.ride([&gallop](float time) {
+        return horse::solve(gallop.bearingAt(glm::fract(time / gallop.period)))[horse::Saddle];
+    });
     shoot(duel);
 }
 
 // The victim brandishes his weapon and comes on, into the arrow.
 void shootTheChallenger(Duel& duel) {
     Act& victim = duel.victim;
-    victim.at(1.7f).stand(planted).torso(-12, -14).head(-12).right({{0.36f, 0.5f, 0.15f}, 85, 10}).left({-0.4f, -0.35f, 0.15f});
+    victim.at(1.7f)
+        .stand(planted)
+        .torso(-12, -14)
+        .head(-12)
+        .right({{0.36f, 0.5f, 0.15f}, 85, 10})
+        .left({-0.4f, -0.35f, 0.15f});
     victim.at(2.1f).torso(2, -20).rightHand.position.y = 0.3f;
     victim.at(2.4f).torso(-12, -14).rightHand.position.y = 0.52f;
     victim.at(3.2f).stand(ready).torso(12, -34).head(-8).right({{0.2f, 0.02f, 0.58f}, 14});
@@ -199,7 +224,7 @@ void addArchery(Clip& clip, const Act& archer, const Flight& flight) {
         std::array<Node, 3> rigging = bowRigging(onString ? glm::clamp(pulled, 0.f, 1.f) : quiver);
 
         Node& arrow = rigging.back();
-        if (time >= flight.nocked && time <= flight.target.time) arrow.scale = vec3(1);
+        if (time >= flight.nocked && time < flight.target.time + 1 / samplesPerSecond) arrow.scale = vec3(1);
         if (since > 0) {
             const vec3 end = flight.target.point - heading * yumi::arrowLength;
             arrow.position = intoBow * glm::mix(loosedFrom, end, std::min(1.f, since / flightTime));

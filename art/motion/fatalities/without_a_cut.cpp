@@ -25,7 +25,12 @@ void cutDown(Duel& duel) {
 
     cut(attacker, duel.wound(0), {.tilt = 24, .windUp = 0.3f});
     attacker.at(2.2f).torso(22, -14);
-    attacker.at(2.45f).advance(-0.15f).height(0.86f).torso(8).left({-0.22f, -0.42f, 0.16f}).right({{0.15f, -0.35f, 0.4f}, 10});
+    attacker.at(2.45f)
+        .advance(-0.15f)
+        .height(0.86f)
+        .torso(8)
+        .left({-0.22f, -0.42f, 0.16f})
+        .right({{0.15f, -0.35f, 0.4f}, 10});
     flickBlade(attacker, 3.02f);
     returnToStance(duel, 3.6f);
 }
@@ -36,7 +41,12 @@ void sidestepAndCut(Duel& duel) {
     victim.at(1.3f).advance(0.15f).stand(ready.mirrored()).torso(-8).both(arm::overhead);
     victim.at(1.74f).advance(0.75f).stand(lunge).height(0.85f).torso(6);
     victim.at(1.79f).advance(0.06f).both({{0.08f, 0.3f, 0.36f}, 105});
-    victim.at(1.98f).advance(0.22f, 0.08f).torso(56, 16).head(-16).right({{0.35f, -0.4f, 0.35f}, -10, 0, 25}).left(arm::onBelly);
+    victim.at(1.98f)
+        .advance(0.22f, 0.08f)
+        .torso(56, 16)
+        .head(-16)
+        .right({{0.35f, -0.4f, 0.35f}, -10, 0, 25})
+        .left(arm::onBelly);
     victim.at(2.45f).face(18).advance(0.45f, 0.1f).stand(ready.mirrored()).torso(42, 0, 12).head(20).right(arm::limp);
     dropToKnees(victim, 2.6f);
     fallForward(victim, 3.4f);
@@ -91,14 +101,22 @@ void strikeFromBehind(Duel& duel) {
     victim.at(4.6f).torso(14).head(-15).left(arm::leftReaching);
     fallForward(victim, 4.7f);
 
-    attacker.at(0.62f).face(30).advance(0.15f).height(0.6f).torso(48).right({{0.42f, -0.15f, 0.25f}, 10, 0, 70});
-    attacker.roll(1.12f, 1.35f);
-    cut(attacker, duel.wound(0), {.tilt = -85, .facing = -70, .footing = crouched, .windUp = 0.17f, .lean = 22, .oneHanded = true});
+    attacker.at(0.58f).face(32).advance(0.15f).height(0.6f).torso(48).right({{0.42f, -0.15f, 0.25f}, 10, 0, 70});
+    attacker.roll(1.06f, 1.4f);
+    attacker.last().right({{0.2f, -0.1f, 0.4f}, 50, -40});
+    cut(attacker, duel.wound(0),
+        {.tilt = -85, .facing = -70, .footing = crouched, .windUp = 0.17f, .lean = 22, .oneHanded = true});
     thrust(attacker, duel.wound(1), {.facing = -160, .footing = ready, .windUp = 0.17f, .oneHanded = true});
-    thrust(attacker, duel.wound(2), {.tilt = 80, .facing = -175, .footing = ready, .windUp = 0.17f, .lean = 8, .oneHanded = true});
+    thrust(attacker, duel.wound(2),
+           {.tilt = 80, .facing = -175, .footing = ready, .windUp = 0.17f, .lean = 8, .oneHanded = true});
 
     const Target throat = duel.wound(3);
-    attacker.at(throat.time - 0.1f).face(-180).stand(planted).torso(4, -14).head(0, -20).right({{0.14f, 0, 0.56f}, 0, -90, -85});
+    attacker.at(throat.time - 0.1f)
+        .face(-180)
+        .stand(planted)
+        .torso(4, -14)
+        .head(0, -20)
+        .right({{0.14f, 0, 0.56f}, 0, -90, -85});
     attacker.meet(throat.point, 0.16f);
     attacker.touch(victim.frameAt(throat.time, humanoid::Head) * vec3(-0.1f, 0.14f, 0.04f));
     attacker.at(throat.time);
@@ -106,13 +124,18 @@ void strikeFromBehind(Duel& duel) {
     attacker.at(3.5f).advance(-0.45f).stand(wide).torso(14, 25).left({-0.25f, -0.3f, 0.25f});
     flickBlade(attacker, 4.5f);
     attacker.at(5.1f);
-    attacker.at(5.7f).stand(oneKnee).torso(12).head(14).right({{0.5f, -0.4f, -0.1f}, -20, 0, 110}).left({-0.02f, -0.02f, 0.26f});
+    attacker.at(5.7f)
+        .stand(oneKnee)
+        .torso(12)
+        .head(14)
+        .right({{0.5f, -0.4f, -0.1f}, -20, 0, 110})
+        .left({-0.02f, -0.02f, 0.26f});
 }
 
 // The lord turns two cuts aside with one hand, runs his man through, and salutes the field.
 void runThrough(Duel& duel) {
     Act &attacker = duel.attacker, &victim = duel.victim;
-    constexpr vec3 onScabbard{-0.22f, -0.42f, 0.16f};
+    constexpr Hand atHip{{-0.34f, -0.4f, 0.16f}, 25, 0, -65}; // holds a fan clear of the body
     victim.at(0.6f).height(0.85f).torso(14, 12);
     victim.at(1.2f).advance(0.35f).stand(ready).torso(6, 28).both({{0.24f, -0.04f, 0.24f}, 100, 10});
     cut(victim, duel.clash(0), {.tilt = 10, .bite = 0.5f, .blocked = true});
@@ -129,6 +152,7 @@ void runThrough(Duel& duel) {
     victim.at(7.8f).advance(-0.45f).stand(reeling).torso(-14, 12, 8).head(-25).left(arm::leftLimp);
     fallBackward(victim, 7.8f);
 
+    attacker.last().leftHolding(atHip);
     attacker.at(0.5f);
     attacker.at(1.6f).advance(0.6f).stand(upright).right({{0.36f, -0.5f, 0.12f}, -30, 0, 35});
     attacker.at(1.95f);
@@ -140,7 +164,7 @@ void runThrough(Duel& duel) {
     attacker.at(4.2f).stand(ready).torso(4, 26).right({{0.62f, 0.15f, 0.25f}, 55, 0, 55});
     thrust(attacker, duel.wound(0), {.tilt = 80, .windUp = 0.5f, .lean = 10, .oneHanded = true});
     holdIn(attacker, duel.wound(0, 6.2f));
-    attacker.last().left(onScabbard);
+    attacker.last().leftHolding(atHip);
     holdIn(attacker, duel.wound(0, 6.95f));
     withdraw(attacker, 7.25f);
     attacker.at(8.2f).stand(planted).torso(-2).head(12).right({{0.3f, -0.4f, 0.3f}, -5, 0, 10});
