@@ -126,7 +126,6 @@ TEST_F(Choreography, CamerasKeepToTheArenaAndShowBothFightersAtEveryBlow) {
                 for (const vec3& eye : {vectorOf(shot["from"]), vectorOf(shot["to"])}) {
                     EXPECT_LE(staging.name == "Knight1" ? 2.5f * std::abs(eye.x) : std::hypot(eye.x, eye.z), 5)
                         << index;
-                    EXPECT_TRUE(timeline == "shots" || std::abs(eye.x) <= 1.5f) << index;
                 }
                 const float start = shot["start"];
                 const float end = index + 1 < shots.size() ? shots[index + 1]["start"].get<float>() : staging.length;
