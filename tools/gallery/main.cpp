@@ -22,6 +22,7 @@ struct Options {
     std::array<int, 2> size{1280, 720};
     float yaw = 160, pitch = 12, distance = 0, fieldOfView = 35;
     bool floor = false, transparent = false, noShadows = false;
+    int smoothing = static_cast<int>(Smoothing::Multisampled);
     int frames = 1, columns = 4;
     float start = 0, step = 0, orbit = 0;
 };
@@ -43,6 +44,7 @@ void describe(CLI::App& app, Options& options) {
     app.add_flag("--floor", options.floor, "Adds plain ground at y = 0");
     app.add_flag("--transparent", options.transparent, "Leaves the sky out");
     app.add_flag("--no-shadows", options.noShadows);
+    app.add_option("--smoothing", options.smoothing, "0 none, 1 filtered, 2 multisampled")->check(CLI::Range(0, 2));
     app.add_option("--start", options.start, "Seconds that pass before the first frame");
     app.add_option("--frames", options.frames, "Makes a sheet of this many")->check(CLI::Range(1, 256));
     app.add_option("--columns", options.columns, "Of the sheet")->check(CLI::PositiveNumber);
@@ -101,6 +103,7 @@ void run(const Options& options) {
     const WindowlessContext context(size);
     TextureCache textures;
     Renderer renderer(textures);
+    renderer.smoothing = static_cast<Smoothing>(options.smoothing);
     const int columns = std::min(options.columns, options.frames);
     Texture sheet{.width = size.x * columns, .height = size.y * ((options.frames + columns - 1) / columns)};
     sheet.pixels.resize(std::size_t{4} * sheet.width * sheet.height);

@@ -16,8 +16,10 @@ namespace kestrava {
 namespace {
 
 // Shares of the view's height.
-constexpr float closeUpSize = 0.3f; // from here on a mesh shows its finest level; each halving is a level coarser
-constexpr float outlinedSize = 0.04f;
+constexpr float closeUpSize = 0.3f;    // from here on a mesh shows its finest level; each halving is a level coarser
+constexpr float outlinedSize = 0.025f; // of one metre
+// Triangles. When the camera is among a crowd, the nearest have their finer levels until this is spent.
+constexpr std::size_t detailBudget = 30'000;
 
 Viewpoint viewpointOf(const Camera& camera, vec2 size) {
     const SceneObject& object = camera.object();
@@ -45,25 +47,39 @@ std::size_t levelOfDetail(const MeshView& view, float size) {
     return std::min(view.forcedLevel.value_or(level), view.levels.size() - 1);
 }
 
+// Measured at rest, so that the level does not flicker with the pose.
+float lengthOf(const MeshDraw& draw) {
+    const vec3 extent = draw.mesh->bounds().size() * glm::length(vec3(draw.toWorld.front()[1]));
+    return std::max({extent.x, extent.y, extent.z});
+}
+
 void gatherMeshes(const Camera& camera, DrawList& list) {
     const Frustum frustum(list.viewpoint.worldToClip);
+    std::vector<std::pair<MeshDraw, const MeshView*>> found;
     for (const MeshView* view : MeshView::allRunning()) {
         if (!camera.sees(view->object().layer) || !view->mesh()) continue;
-        MeshDraw draw{.toWorld = view->skinMatrices(), .tint = view->tint, .figure = view->figure};
-        draw.bounds = view->mesh()->posedBounds(draw.toWorld);
+        MeshDraw draw{view->mesh(), view->skinMatrices(), {}, view->tint, view->figure};
+        draw.bounds = draw.mesh->posedBounds(draw.toWorld);
         if (draw.bounds.empty()) continue;
         draw.inView = frustum.touches(draw.bounds);
         draw.distance = glm::distance(list.viewpoint.position, draw.bounds.center());
-
-        // Measured at rest, so that the level does not flicker with the pose.
-        const vec3 extent = view->mesh()->bounds().size() * glm::length(vec3(draw.toWorld.front()[1]));
-        draw.mesh = view->levels[levelOfDetail(
-            *view, apparentSize(camera, std::max({extent.x, extent.y, extent.z}), draw.distance))];
         draw.outlined = view->figure && apparentSize(camera, 1, draw.distance) > outlinedSize;
+        found.emplace_back(std::move(draw), view);
+    }
+    // By their far sides, so that wide ground comes after what stands on it and its hidden pixels cost little.
+    std::ranges::stable_sort(found, {}, [](const auto& entry) {
+        const MeshDraw& draw = entry.first;
+        return std::pair(!draw.figure, draw.distance + glm::length(draw.bounds.size()) / 2);
+    });
+
+    std::size_t detailSpent = 0;
+    for (auto& [draw, view] : found) {
+        const bool affordable = draw.inView && detailSpent < detailBudget;
+        draw.mesh =
+            view->levels[levelOfDetail(*view, affordable ? apparentSize(camera, lengthOf(draw), draw.distance) : 0)];
+        if (draw.mesh != view->levels.back()) detailSpent += draw.mesh->triangleCount();
         list.meshes.push_back(std::move(draw));
     }
-    std::ranges::stable_sort(list.meshes, {},
-                             [](const MeshDraw& draw) { return std::pair(!draw.figure, draw.distance); });
 }
 
 vec4 premultiplied(Color color) {

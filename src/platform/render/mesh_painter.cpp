@@ -29,7 +29,8 @@ unsigned surfaceFeatures(const MeshDraw& draw, const Material& material, bool gl
 
     unsigned features = blending;
     if (material.doubleSided) features |= TwoSidedSurface;
-    if (draw.figure || (glossy && !material.blended && material.sway == 0)) features |= PolishedSurface;
+    if (draw.figure) features |= FigureSurface;
+    if (glossy && !material.blended && material.sway == 0) features |= GlossySurface;
     if (shadowsCast && !draw.figure) features |= ShadowedSurface;
     return features;
 }
@@ -171,6 +172,8 @@ void MeshPainter::describeView(gl::Program& program, const DrawList& list) const
     program.set("fillColor", sky.fillColor);
     program.set("bounceColor", sky.bounceColor);
     program.set("rimColor", sky.rimColor);
+    const float keySide = glm::dot(sky.keyDirection, viewpoint.right);
+    program.set("reflector", glm::normalize(viewpoint.right * keySide + viewpoint.up * 0.45f - viewpoint.forward));
     program.set("discDirection", sky.discDirection);
     program.set("discColor", sky.discSize > 0 ? sky.discColor : glm::vec3(0));
     program.set("fogColor", sky.horizon);

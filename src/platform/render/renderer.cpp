@@ -12,8 +12,6 @@
 namespace kestrava {
 namespace {
 
-constexpr int smoothSamples = 4; // every OpenGL ES 3 driver has them
-
 // A software renderer allocates and frees tens of megabytes in every frame. Handing them back to the system each time
 // costs more than the drawing does.
 void keepFreedMemory() {
@@ -28,27 +26,7 @@ void clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void copy(const gl::Framebuffer& from, GLuint to, bool upsideDown) {
-    const glm::ivec2 size = from.size();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.id());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, upsideDown ? size.y : 0, size.x, upsideDown ? 0 : size.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
 } // namespace
-
-Renderer::Easel::Easel(glm::ivec2 size, int samples) : drawn(size) {
-    drawn.addStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
-    drawn.addStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
-    if (samples > 0) resolved.emplace(size).addStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8);
-}
-
-// Samples can only be resolved into the same format, the same way up, and a window's format is not ours to choose.
-void Renderer::Easel::copyTo(GLuint framebuffer, bool upsideDown) const {
-    if (resolved) copy(drawn, resolved->id(), false);
-    copy(resolved ? *resolved : drawn, framebuffer, upsideDown);
-}
 
 Renderer::Renderer(TextureCache& textures) : textures(textures), quadPainter(textures) {
     keepFreedMemory();
@@ -61,7 +39,6 @@ void Renderer::draw(glm::ivec2 size) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
     std::vector<Camera*> cameras = Camera::allRunning();
@@ -98,17 +75,16 @@ Texture Renderer::readPixels(glm::ivec2 size) {
     return picture;
 }
 
-Renderer::Easel& Renderer::easelOf(glm::ivec2 size) {
-    const int samples = smoothEdges ? smoothSamples : 0;
-    Easel& easel = easels.try_emplace({size.x, size.y, samples}, size, samples).first->second;
-    easel.used = true;
-    return easel;
+Easel& Renderer::easelOf(glm::ivec2 size) {
+    const EaselKind kind{size.x, size.y, smoothing};
+    usedThisFrame.insert(kind);
+    return easels.try_emplace(kind, size, smoothing).first->second;
 }
 
 void Renderer::drawTarget(const Camera& camera) {
     const glm::ivec2 size{camera.target->width, camera.target->height};
     if (size.x <= 0 || size.y <= 0) return;
-    const Easel& easel = easelOf(size);
+    Easel& easel = easelOf(size);
     drawCamera(camera, easel, true);
 
     gl::Framebuffer target(size);
@@ -117,12 +93,13 @@ void Renderer::drawTarget(const Camera& camera) {
 }
 
 void Renderer::drawCamera(const Camera& camera, const Easel& easel, bool first) {
-    const DrawList list = gatherDrawList(camera, easel.drawn.size());
+    const DrawList list = gatherDrawList(camera, easel.size());
+    glEnable(GL_DEPTH_TEST);
     meshPainter.castShadows(list);
 
-    easel.drawn.bind();
+    easel.bind();
     const SharedSky sky = camera.backdrop == Backdrop::Sky ? camera.skyInUse() : nullptr;
-    if (!sky && (first || camera.backdrop != Backdrop::None)) clear(camera.color);
+    if (first || camera.backdrop != Backdrop::None) clear(sky ? Color(sky->ground, 1) : camera.color);
     glClear(GL_DEPTH_BUFFER_BIT);
 
     meshPainter.drawSolid(list);
@@ -132,8 +109,8 @@ void Renderer::drawCamera(const Camera& camera, const Easel& easel, bool first) 
 }
 
 void Renderer::forgetUnused() {
-    std::erase_if(easels, [](const auto& entry) { return !entry.second.used; });
-    for (auto& [shape, easel] : easels) easel.used = false;
+    std::erase_if(easels, [&](const auto& entry) { return !usedThisFrame.contains(entry.first); });
+    usedThisFrame.clear();
     meshPainter.forgetUnused();
     skyPainter.forgetUnused();
     textures.forgetUnused();

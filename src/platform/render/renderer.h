@@ -1,9 +1,12 @@
 // Draws what the scene's cameras see. It only reads the scene, and needs a current OpenGL ES 3 context while it lives.
 #pragma once
 
+#include "platform/render/easel.h"
 #include "platform/render/mesh_painter.h"
 #include "platform/render/quad_painter.h"
 #include "platform/render/sky_painter.h"
+
+#include <set>
 
 namespace kestrava {
 
@@ -11,7 +14,7 @@ class Renderer {
 public:
     explicit Renderer(TextureCache& textures);
 
-    bool smoothEdges = true;
+    Smoothing smoothing = Smoothing::Multisampled;
 
     // Fills the cameras' render targets, then the whole of the bound framebuffer, which needs neither depth nor
     // samples. Leaves that bound, with its viewport set and with depth testing, culling and blending off.
@@ -21,15 +24,7 @@ public:
     static Texture readPixels(glm::ivec2 size);
 
 private:
-    // Where cameras draw before the result is copied to where it is wanted.
-    struct Easel {
-        Easel(glm::ivec2 size, int samples);
-        void copyTo(GLuint framebuffer, bool upsideDown) const;
-
-        gl::Framebuffer drawn;
-        std::optional<gl::Framebuffer> resolved; // when `drawn` has several samples
-        bool used = true;                        // in this frame
-    };
+    using EaselKind = std::tuple<int, int, Smoothing>; // with its width and height
 
     Easel& easelOf(glm::ivec2 size);
     void drawTarget(const Camera& camera);
@@ -37,7 +32,8 @@ private:
     void forgetUnused();
 
     TextureCache& textures;
-    std::map<std::tuple<int, int, int>, Easel> easels; // by width, height and samples
+    std::map<EaselKind, Easel> easels;
+    std::set<EaselKind> usedThisFrame;
     MeshPainter meshPainter;
     SkyPainter skyPainter;
     QuadPainter quadPainter;

@@ -16,7 +16,7 @@ struct Sky {
     glm::vec3 zenith{0.36f, 0.55f, 0.74f};
     glm::vec3 horizon{0.9f, 0.88f, 0.8f}; // also the fog's colour
     glm::vec3 ground{0.74f, 0.72f, 0.64f};
-    float gradientHeight = 0.5f; // sine of the elevation at which the zenith's colour is reached
+    float gradientHeight = 0.35f; // sine of the elevation at which the zenith's colour is reached
 
     glm::vec3 discDirection{-0.4f, 0.4f, 1}; // the sun or the moon
     glm::vec3 discColor{1, 0.97f, 0.88f};

@@ -51,10 +51,10 @@ void SkyPainter::draw(const SharedSky& sky, const Viewpoint& viewpoint) {
     shapes.triangles.drawVertices(0, shapes.domeCount);
     glEnable(GL_BLEND);
     shapes.triangles.drawVertices(shapes.domeCount, shapes.lightCount);
-    glDisable(GL_BLEND);
     program.set("skyToClip", glm::rotate(viewpoint.skyToClip, viewpoint.time * cloudDrift, {0, 1, 0}));
     shapes.triangles.drawVertices(shapes.domeCount + shapes.lightCount, shapes.cloudCount);
 
+    glDisable(GL_BLEND);
     glDepthRangef(0, 1);
     glDepthMask(GL_TRUE);
 }

@@ -3,7 +3,6 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
-#include <glm/vec2.hpp>
 
 #include <cmath>
 #include <random>
@@ -25,6 +24,8 @@ private:
 };
 
 // All angles in this file are degrees.
+constexpr float domeDepth = 12; // below the horizon
+
 vec3 towards(float azimuth, float elevation) {
     const float level = std::cos(glm::radians(elevation));
     return {level * std::sin(glm::radians(azimuth)), std::sin(glm::radians(elevation)),
@@ -40,12 +41,13 @@ void addQuad(Triangles& out, SkyVertex a, SkyVertex b, SkyVertex c, SkyVertex d)
 }
 
 vec3 gradient(const Sky& sky, float height) {
-    if (height < 0) return glm::mix(sky.horizon, sky.ground, glm::smoothstep(0.05f, 0.5f, -height));
+    if (height < 0)
+        return glm::mix(sky.horizon, sky.ground, glm::smoothstep(0.07f, std::sin(glm::radians(domeDepth)), -height));
     return glm::mix(sky.horizon, sky.zenith, glm::smoothstep(0.f, std::max(sky.gradientHeight, 0.01f), height));
 }
 
 Triangles cutDome(const Sky& sky) {
-    constexpr float elevations[] = {-90, -30, -15, -3, 0, 2, 4, 6, 9, 12, 15, 19, 23, 28, 34, 42, 55, 70, 90};
+    constexpr float elevations[] = {-domeDepth, -4, 0, 2, 4, 6, 9, 12, 15, 19, 23, 28, 34, 42, 55, 70, 90};
     constexpr float step = 15;
     const auto at = [&](float azimuth, float elevation) {
         const vec3 direction = towards(azimuth, elevation);
@@ -90,46 +92,53 @@ Triangles cutLights(const Sky& sky) {
     return lights;
 }
 
-// A level bar with round ends, shaded from below.
-void addCloudBar(Triangles& out, const Sky& sky, float azimuth, float elevation, float reach, float radius) {
-    constexpr int roundSteps = 6, straightSteps = 8;
-    std::vector<glm::vec2> outline; // from the middle: along the bar, and up to its edge
-    for (int step = 0; step <= straightSteps; ++step) outline.emplace_back(reach * step / straightSteps, radius);
-    for (int step = 1; step <= roundSteps; ++step) {
-        const float angle = glm::radians(90.f * step / roundSteps);
-        outline.emplace_back(reach + radius * std::sin(angle), radius * std::cos(angle));
-    }
-    for (const float side : {-1.f, 1.f}) {
-        const auto at = [&](glm::vec2 point, float upOrDown) {
-            const float rise = point.y * upOrDown;
-            const vec3 direction = towards(azimuth + side * point.x, elevation + rise);
-            const vec3 color = glm::mix(sky.cloudShade, sky.cloudColor, 0.6f + 0.4f * rise / radius);
-            // Low clouds sink into the haze.
-            const float clarity = 0.45f + 0.45f * glm::smoothstep(0.f, 14.f, elevation);
-            return SkyVertex{direction, wash(glm::mix(gradient(sky, direction.y), color, clarity))};
-        };
-        for (std::size_t i = 1; i < outline.size(); ++i)
-            addQuad(out, at(outline[i - 1], -1), at(outline[i], -1), at(outline[i], 1), at(outline[i - 1], 1));
+struct Bank {
+    float azimuth, elevation; // of the middle of its base
+    float reach, height;
+};
+
+// A row of billows on a level base, dwindling to a point at both ends. It pales downwards into the sky, as ink does
+// when it is wiped from the block.
+void addBank(Triangles& out, const Bank& bank, int billows, vec3 top, vec3 base, Scatter& scatter) {
+    constexpr int stepsInBillow = 6;
+    const float opacity = 0.55f + 0.4f * glm::smoothstep(0.f, 12.f, bank.elevation);
+    SkyVertex lastLow{}, lastHigh{};
+    for (int billow = 0; billow < billows; ++billow) {
+        const float swell = scatter(0.12f, 0.42f);
+        for (int step = billow == 0 ? 0 : 1; step <= stepsInBillow; ++step) {
+            const float across = 0.5f - 0.5f * std::cos(glm::radians(180.f * step / stepsInBillow));
+            const float along = 2 * (float(billow) + across) / float(billows) - 1;
+            const float body = (1 - along * along) * (1 - along * along);
+            const float rise = body * 0.7f + std::sqrt(body * 4 * across * (1 - across)) * swell;
+            const float azimuth = bank.azimuth + along * bank.reach;
+            const SkyVertex low{towards(azimuth, bank.elevation), wash(base, opacity * 0.25f)};
+            const SkyVertex high{towards(azimuth, bank.elevation + rise * bank.height),
+                                 glm::mix(low.color, wash(top, opacity), std::min(0.45f + rise, 1.f))};
+            if (step > 0) addQuad(out, lastLow, low, high, lastHigh);
+            lastLow = low;
+            lastHigh = high;
+        }
     }
 }
 
-// Each cloud is a few staggered bars, the trailing mist of a painted screen.
+// Each cloud is a shaded bank, a bright one before it, and a long streak below.
 Triangles cutClouds(const Sky& sky) {
     constexpr float goldenAngle = 137.5f;
     Triangles clouds;
     Scatter scatter;
-    for (int cloud = 0; cloud < int(sky.cloudCover * 44); ++cloud) {
-        const float height = scatter(0, 1);
-        float elevation = 3 + 22 * height * height;
-        float azimuth = float(cloud) * goldenAngle;
-        const float radius = 0.32f + elevation * 0.028f;
-        const int bars = 2 + cloud % 3;
-        for (int bar = 0; bar < bars; ++bar) {
-            const float reach = radius * scatter(5, 12);
-            addCloudBar(clouds, sky, azimuth, elevation, reach, radius);
-            azimuth += reach * scatter(0.5f, 0.9f) * ((bar + cloud) % 2 ? -1.f : 1.f);
-            elevation -= radius * 1.7f;
-        }
+    for (int cloud = 0; cloud < int(sky.cloudCover * 40); ++cloud) {
+        const float altitude = scatter(0, 1);
+        const float elevation = 2.5f + 18 * altitude * altitude;
+        const float azimuth = float(cloud) * goldenAngle;
+        const float height = (1.2f + elevation * 0.12f) * scatter(0.8f, 1.3f);
+        const float reach = height * scatter(4, 6);
+        const float lean = reach * (cloud % 2 ? 0.4f : -0.4f);
+        const vec3 halfLit = glm::mix(sky.cloudShade, sky.cloudColor, 0.45f);
+        addBank(clouds, {azimuth + lean, elevation + height * 0.35f, reach * 0.9f, height}, 9, halfLit, sky.cloudShade,
+                scatter);
+        addBank(clouds, {azimuth, elevation, reach, height}, 9, sky.cloudColor, sky.cloudShade, scatter);
+        addBank(clouds, {azimuth - lean, elevation - height * 0.4f, reach * 1.2f, height * 0.22f}, 3, sky.cloudColor,
+                sky.cloudColor, scatter);
     }
     return clouds;
 }

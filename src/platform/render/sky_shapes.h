@@ -16,7 +16,7 @@ struct SkyVertex {
 
 // Lists of triangles, painted in this order.
 struct SkyShapes {
-    std::vector<SkyVertex> dome;
+    std::vector<SkyVertex> dome;   // open below, where the picture is simply cleared to the ground's colour
     std::vector<SkyVertex> lights; // stars, and the sun or moon
     std::vector<SkyVertex> clouds;
 };

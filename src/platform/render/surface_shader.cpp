@@ -8,8 +8,8 @@ namespace kestrava {
 namespace {
 
 // In the order of SurfaceFeature.
-constexpr const char* featureNames[] = {"SKINNED",   "SWAYING",  "WATER",    "UNLIT",   "BLENDED",
-                                        "TWO_SIDED", "POLISHED", "SHADOWED", "OUTLINE", "CASTER"};
+constexpr const char* featureNames[] = {"SKINNED", "SWAYING",  "WATER",   "UNLIT",  "BLENDED", "TWO_SIDED",
+                                        "GLOSSY",  "SHADOWED", "OUTLINE", "CASTER", "FIGURE"};
 
 // Light is worked out on sRGB values, as a printer would mix inks, so a surface in full light is its painted colour.
 constexpr std::string_view shared = R"(
@@ -67,11 +67,12 @@ vec3 lanternLight(vec3 point, vec3 direction) {
 
 // Moves a point of the hull outwards by the width of a brush line, which stays within a pixel or two on the screen.
 vec4 inked(vec3 point, vec3 direction) {
-    point += normalize(point - eye) * 0.012; // keeps the ink behind thin cloth
     vec4 clip = worldToClip * vec4(point, 1.0);
-    float pixelsPerMetre = 0.5 * viewSize.y * length(vec3(worldToClip[0].y, worldToClip[1].y, worldToClip[2].y)) / abs(clip.w);
-    float pixels = clamp(0.006 * pixelsPerMetre, viewSize.y / 900.0, viewSize.y / 360.0);
-    return worldToClip * vec4(point + direction * pixels / pixelsPerMetre, 1.0);
+    float lens = length(vec3(worldToClip[0].y, worldToClip[1].y, worldToClip[2].y));
+    float pixelsPerMetre = 0.5 * viewSize.y * lens / abs(clip.w);
+    float pixels = clamp(0.008 * pixelsPerMetre, max(viewSize.y / 720.0, 0.8), max(viewSize.y / 320.0, 1.5));
+    // Setting the ink back keeps it behind thin cloth, and off details too small for a line of their own.
+    return worldToClip * vec4(point + (direction + 2.5 * normalize(point - eye)) * pixels / pixelsPerMetre, 1.0);
 }
 
 void main() {
@@ -121,6 +122,7 @@ constexpr std::string_view fragmentStage = R"(
 uniform vec3 fogColor;
 uniform float fogAmount;
 uniform vec3 rimColor;
+uniform vec3 reflector;
 uniform vec3 discDirection;
 uniform vec3 discColor; // black when the sky has no sun or moon
 uniform sampler2DShadow shadowMap;
@@ -140,17 +142,15 @@ float sunlight() {
     return max(textureLod(shadowMap, shadowPoint, 0.0), ramp(0.44, 0.5, max(offCenter.x, offCenter.y)));
 }
 
-vec3 polish(vec3 color, float side, float light) {
-    vec3 direction = normalize(surfaceNormal) * side;
-    vec3 toEye = normalize(eye - worldPosition);
-    float edge = 1.0 - max(dot(direction, toEye), 0.0);
-    color += rimColor * (0.1 + 0.3 * color) * ramp(0.58, 0.74, edge) * ramp(-0.45, 0.35, direction.y);
-#if !BLENDED && !SWAYING
-    float gloss = 1.0 - shade.a;
+vec3 highlight(vec3 color, vec3 direction, vec3 toEye) {
     float glint = dot(direction, normalize(toEye + keyDirection));
-    color += keyColor * (0.3 + 0.4 * color) * gloss * light * (0.3 * ramp(0.8, 0.9, glint) + 0.7 * ramp(0.955, 0.975, glint));
-#endif
-    return color;
+    float strength = 0.3 * ramp(0.8, 0.9, glint) + 0.7 * ramp(0.955, 0.975, glint);
+    return keyColor * (0.3 + 0.4 * color) * (1.0 - shade.a) * strength;
+}
+
+vec3 rim(vec3 color, vec3 direction, vec3 toEye) {
+    float edge = 1.0 - max(dot(direction, toEye), 0.0);
+    return rimColor * (0.14 + 0.2 * color) * ramp(0.58, 0.74, edge) * ramp(-0.45, 0.35, direction.y);
 }
 
 // A rounded wave between -1 and 1 with a period of 1, much cheaper than a sine.
@@ -176,13 +176,14 @@ vec3 sea(vec3 color) {
     float clarity = 1.0 - ramp(0.15, 0.5, fwidth(rows));
     float taper = wave(at.x * 0.13 + floor(rows + 0.5) * 0.37 + time * 0.04);
     color *= 1.0 + 0.07 * wave(rows + 0.15) * clarity;
-    color = mix(color, foam, 0.3 * clarity * cut(wave(rows) + 0.2 * taper - 1.06));
+    color = mix(color, foam, 0.35 * clarity * cut(wave(rows) + 0.2 * taper - 1.06) * ramp(0.0, 0.5, wave(rows)));
 
     // The sun's path: dashes that widen towards the viewer.
     vec2 bearing = normalize(view.xz);
     float path = ramp(0.985, 1.0, dot(bearing, normalize(discDirection.xz + 1e-5)));
-    float dashes = wave(abs(eye.y) * 60.0 / length(view) + fine * 0.25 * clarity + time * 0.2);
-    color = mix(color, mix(discColor, foam, 0.45), min(dot(discColor, discColor), 0.7) * path * cut(dashes + 1.7 * path - 1.3));
+    float dashes = wave(abs(view.y) * 130.0 / length(view) + broad * 0.3 + time * 0.25);
+    float glitter = cut(dashes + 0.45 * fine * clarity + 1.5 * path - 1.6) * ramp(0.0, 0.2, path);
+    color = mix(color, mix(discColor, foam, 0.5), min(dot(discColor, discColor), 1.0) * path * (0.2 + 0.6 * glitter));
 
 #if !BLENDED
     // Breakers: a sharp white front with lace behind it, and a fringe on the sand.
@@ -206,11 +207,21 @@ void main() {
 #if SHADOWED
     light = sunlight();
 #endif
-    color += keyed * bands(facing * side) * light;
-#if WATER
+    vec3 direction = normalize(surfaceNormal) * side;
+    vec3 toEye = normalize(eye - worldPosition);
+    float lit = bands(facing * side) * light;
+#if FIGURE
+    // Cameras go all round a figure, so a reflector beside the camera keeps its face out of the gloom.
+    lit += (1.0 - lit) * 0.6 * ramp(0.3, 0.62, dot(direction, reflector));
+#endif
+    color += keyed * lit;
+#if GLOSSY
+    color += highlight(color, direction, toEye) * light;
+#endif
+#if FIGURE
+    color += rim(color, direction, toEye);
+#elif WATER
     color = sea(color);
-#elif POLISHED
-    color = polish(color, side, light);
 #endif
 #endif
     float fog = clamp(haze, 0.0, 1.0);

@@ -13,10 +13,11 @@ enum SurfaceFeature : unsigned {
     UnlitSurface = 1 << 3,
     BlendedSurface = 1 << 4,
     TwoSidedSurface = 1 << 5,
-    PolishedSurface = 1 << 6, // has highlights and a rim light, which need the normal at every pixel
+    GlossySurface = 1 << 6,
     ShadowedSurface = 1 << 7,
     InkOutline = 1 << 8,
     ShadowCaster = 1 << 9,
+    FigureSurface = 1 << 10,
 };
 
 constexpr std::size_t maxLightsOnMesh = 6;
