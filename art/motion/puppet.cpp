@@ -135,7 +135,7 @@ private:
         const quat chest = pose[Chest].rotation;
         const vec3 inFront = chest * glm::normalize(vec3(0.5f * arm.side, -0.4f, 0.75f));
         const vec3 hanging = chest * vec3(0.3f * arm.side, -0.75f, -0.6f);
-        const vec3 drawing = chest * vec3(arm.side, 0.3f, -0.5f);
+        const vec3 drawing = chest * vec3(arm.side, -0.15f, 0.25f);
         const quat carry(inFront, glm::normalize(grip - pose[arm.shoulder].position));
         return glm::mix(carry * hanging, drawing, arm.side > 0 ? attitude.pinching * attitude.drawn : 0);
     }

@@ -35,6 +35,10 @@ public:
         mix.add(time - swing * 0.85, swish(swing, 2500 - 1000 * weight, ++seed), 0.45, attacker);
         wound(time, weight);
     }
+    void clash(double time) {
+        mix.add(time - 0.2, swish(0.24, 1800, ++seed), 0.4);
+        mix.add(time, steelClash(1900 + seed % 3 * 250, seed), 0.5);
+    }
     void sever(double time) {
         strike(time, 1.5);
         mix.add(time, taiko(58, ++seed), 0.5);
@@ -77,7 +81,8 @@ private:
 };
 
 void headCutting(Fight& fight) {
-    fight.standOff(1.667);
+    fight.standOff(1);
+    fight.clash(1);
     fight.strike(1.667, 1);
     fight.roll(2.2, 3.295);
     fight.cry(2.95, man);
@@ -101,10 +106,11 @@ void bishop(Fight& fight) {
 }
 
 void rook(Fight& fight) {
-    fight.standOff(2);
-    fight.step(0.9);
+    fight.standOff(1.15);
+    fight.clash(1.15);
     fight.cry(1.6, giant);
-    for (double hit : {2.0, 2.73, 4.14}) fight.strike(hit, 1.3);
+    for (double hit : {2.0, 2.73}) fight.strike(hit, 1.3);
+    fight.fall(4.14, 0.8); // the kick
     fight.cry(4.8, giant);
     fight.sever(5.2);
     fight.bleed(5.43);
@@ -128,9 +134,9 @@ void queen(Fight& fight) {
 
 void king(Fight& fight) {
     fight.toll(0);
-    for (double time : {1.0, 1.8, 2.6}) fight.step(time);
-    fight.mix.add(3.2, swordDraw(7), 0.35);
-    fight.roll(2.4, 5.3);
+    for (double time : {1.1, 1.6}) fight.step(time);
+    for (double time : {2.3, 3.6}) fight.clash(time);
+    fight.roll(3.9, 5.3);
     fight.cry(4.92, giant * 1.25);
     fight.sever(5.3);
     fight.lament(6.2, 5, 2);
@@ -142,26 +148,26 @@ void king(Fight& fight) {
 }
 
 // The pawns' fatalities are all one blow and a fall.
-void oneBlow(Fight& fight, double hit, double weight) {
+void oneBlow(Fight& fight, double hit, double weight, double fall) {
     fight.standOff(hit);
     fight.cry(hit - 0.33, youth);
     fight.strike(hit, weight);
-    fight.fall(hit + 1.5);
-    fight.close(hit + 1.9);
+    fight.fall(fall);
+    fight.close(fall + 0.2);
 }
 
 void pawn(Fight& fight) {
-    oneBlow(fight, 0.9, 1);
+    oneBlow(fight, 1.62, 1, 3.3);
     fight.dropWeapon(2.8);
 }
 
 void secondPawn(Fight& fight) {
-    oneBlow(fight, 1.79, 1.15);
+    oneBlow(fight, 1.79, 1.15, 4);
     fight.dropWeapon(2.55);
 }
 
 void tantoPawn(Fight& fight) {
-    oneBlow(fight, 0.9, 0.6);
+    oneBlow(fight, 0.9, 0.6, 3.45);
 }
 
 void ninja(Fight& fight) {
@@ -169,8 +175,9 @@ void ninja(Fight& fight) {
     fight.mix.add(0.7, swish(0.4, 900, 3), 0.3);
     for (double hit : {1.4, 1.92, 2.329}) fight.strike(hit, 0.55);
     fight.strike(2.824, 0.9);
-    fight.fall(4.3);
-    fight.close(4.9);
+    fight.fall(4.08, 0.3);
+    fight.fall(5.3);
+    fight.close(5.6);
 }
 
 void runningShot(Fight& fight) {
@@ -178,7 +185,7 @@ void runningShot(Fight& fight) {
     for (int step = 0; step < 6; ++step) fight.step(step * 0.34);
     fight.shoot(2.12);
     fight.slowMotion(2.4, 4.12);
-    fight.fall(4.35);
+    fight.fall(4.26);
     fight.dropWeapon(4.55);
     fight.close(5.2);
 }
@@ -189,10 +196,10 @@ void standingShot(Fight& fight) {
     fight.roll(2.5, 4.9);
     fight.shoot(5.12);
     fight.slowMotion(5.4, 7.12);
-    fight.fall(8.2);
+    fight.fall(9.65);
     fight.lament(8.7, 1, 0.9);
     fight.lament(9.5, 0, 1.6);
-    fight.close(9.5);
+    fight.close(10);
 }
 
 void ridersDuel(Fight& fight) {
@@ -200,7 +207,7 @@ void ridersDuel(Fight& fight) {
     fight.roll(1, 3.6);
     fight.shoot(3.8);
     fight.whinny(4.05);
-    fight.fall(5.2, 0.8);
+    fight.fall(4.95, 0.8);
     fight.close(5.8);
 }
 

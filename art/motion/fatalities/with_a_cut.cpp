@@ -24,7 +24,15 @@ void takeTheHead(Duel& duel) {
 
     parry(attacker, duel.clash(0), false);
     cut(attacker, duel.wound(0), {.tilt = 76, .facing = -12, .windUp = 0.3f});
-    attacker.at(2.15f).torso(14, -36);
+    attacker.at(1.98f).torso(14, -36);
+    attacker.at(2.2f).advance(-0.15f, 0.15f).height(0.86f).torso(4, -20).both({{-0.1f, -0.15f, 0.3f}, -30, 76, 0, -70});
+    attacker.at(2.45f)
+        .face(-25)
+        .advance(0.1f, 0.25f)
+        .stand(ready)
+        .torso(4)
+        .right({{0.2f, -0.1f, 0.3f}, 92})
+        .left(arm::leftLimp);
 
     // The left hand keeps its turn in the arena, so that the head hangs upright from it.
     const Target neck = duel.wound(1);
@@ -44,10 +52,17 @@ void takeTheHead(Duel& duel) {
     holdHead(neck.time - 0.16f, 46, {{0.5f, 0, -0.22f}, 135, 80});
     holdHead(neck.time, 16, trial.last().rightHand);
     holdHead(neck.time + 0.12f, -6, {{-0.05f, -0.36f, 0.34f}, -62, 90, -32});
-    attacker.at(3.95f).advance(-0.25f).stand(planted).torso(0, 10).left({-0.36f, 0.12f, 0.46f}).right({{0.3f, -0.5f, 0.2f}, -30, 20, 10});
+    attacker.at(3.68f).advance(-0.12f).right({{0.05f, -0.42f, 0.28f}, -75, 30, -20}).leftHand.position.y += 0.15f;
+    attacker.at(3.95f)
+        .advance(-0.2f)
+        .stand(planted)
+        .torso(0, 10)
+        .left({-0.36f, 0.12f, 0.46f})
+        .right({{0.3f, -0.5f, 0.2f}, -30, 20, 10});
     attacker.at(4.7f).head(0, -25).leftHand = {{-0.36f, 0.24f, 0.5f}, 0, 0, 20};
     attacker.at(5.1f);
-    attacker.at(5.9f).face(-80).stand(planted).torso(-6, 0, 5).head(-8, -14).leftHand = {{-0.64f, 0.36f, 0.22f}, 0, 0, 150};
+    attacker.at(5.9f).face(-80).stand(planted).torso(-6, 0, 5).head(-8, -14).leftHand = {
+        {-0.64f, 0.36f, 0.22f}, 0, 0, 150};
     flickBlade(attacker, 7.1f);
     attacker.at(8).torso(-4, 10, 4);
 }
@@ -66,7 +81,12 @@ void halveAtTheWaist(Duel& duel) {
     doubleOver(victim, 4.08f);
     victim.at(4.55f).torso(40).head(20).left({-0.05f, -0.3f, 0.3f});
     victim.at(4.78f).advance(0.12f).torso(22).head(-20).left(arm::onBelly);
-    victim.at(5.4f).height(0.94f).torso(-6, 0, -6).head(-10).right({{0.5f, -0.1f, 0.15f}, 60, 10, 60}).left(arm::onChest);
+    victim.at(5.4f)
+        .height(0.94f)
+        .torso(-6, 0, -6)
+        .head(-10)
+        .right({{0.5f, -0.1f, 0.15f}, 60, 10, 60})
+        .left(arm::onChest);
     victim.at(5.58f);
     victim.at(5.75f).torso(-14, 30, 8).head(-26, 15).right(arm::flung).left(arm::leftFlung);
     dropToKnees(victim, 5.95f);
@@ -100,9 +120,21 @@ void cleave(Duel& duel) {
     recoil(victim, 2, 1);
     victim.at(2.6f).advance(-0.2f).stand(reeling).torso(28, 28, 12).head(15).right(arm::limp).left(arm::onChest);
     recoil(victim, 2.73f, -1);
-    victim.at(3.3f).advance(-0.15f).stand(reeling.mirrored()).torso(8, -28, -12).head(-10).right(arm::limp).left(arm::leftLimp);
+    victim.at(3.3f)
+        .advance(-0.15f)
+        .stand(reeling.mirrored())
+        .torso(8, -28, -12)
+        .head(-10)
+        .right(arm::limp)
+        .left(arm::leftLimp);
     victim.at(4.14f).stand(planted).height(0.86f).torso(20).head(16);
-    victim.at(4.3f).advance(-0.35f).stand(reeling).torso(50).head(20).left(arm::leftReaching).right({{0.4f, -0.15f, 0.4f}, 30, 0, 60});
+    victim.at(4.3f)
+        .advance(-0.35f)
+        .stand(reeling)
+        .torso(50)
+        .head(20)
+        .left(arm::leftReaching)
+        .right({{0.4f, -0.15f, 0.4f}, 30, 0, 60});
     victim.at(4.7f).advance(-0.3f).stand(reeling.mirrored()).torso(14).head(0);
     victim.at(5.2f).stand(planted).torso(-12).head(-22).right(arm::flung).left({-0.4f, 0.3f, 0.25f});
     recoil(victim, 5.2f, 1);
@@ -127,7 +159,14 @@ void takeTheLeg(Duel& duel) {
     constexpr Footing striding{0.82f, 0, {{0.16f, 0, 0.62f}, 5}, {{-0.17f, 0, -0.36f}, -25, 15}};
     victim.at(0.5f).advance(0.15f).stand(striding).torso(-8).both(arm::overhead);
     victim.at(0.65f);
-    victim.at(0.85f).advance(0.08f, 0.08f).height(0.78f).tumble(6, 12).torso(-22, 14, 16).head(-30).right(arm::flung).left(arm::leftFlung);
+    victim.at(0.85f)
+        .advance(0.08f, 0.08f)
+        .height(0.78f)
+        .tumble(6, 12)
+        .torso(-22, 14, 16)
+        .head(-30)
+        .right(arm::flung)
+        .left(arm::leftFlung);
     victim.at(1.2f).stand(kneeling).torso(50, 0, 14).head(10).right(arm::limp).left({-0.1f, -0.55f, 0.2f});
     victim.at(1.8f).torso(6).head(-18).left({-0.4f, -0.2f, 0.3f});
     victim.at(1.9f);
@@ -141,7 +180,8 @@ void takeTheLeg(Duel& duel) {
     victim.at(5.3f).advance(0.05f).torso(28, 0, 8).head(32);
     fallForward(victim, 5.3f);
 
-    cut(attacker, duel.wound(0), {.tilt = -88, .facing = 22, .footing = deep, .windUp = 0.3f, .lean = 32, .oneHanded = true});
+    cut(attacker, duel.wound(0),
+        {.tilt = -88, .facing = 22, .footing = deep, .windUp = 0.3f, .lean = 32, .oneHanded = true});
     attacker.at(1.05f).torso(26, 50);
     cut(attacker, duel.wound(1), {.tilt = 80, .facing = 10, .footing = wide, .windUp = 0.36f, .oneHanded = true});
     attacker.at(2.25f).torso(10, -50);

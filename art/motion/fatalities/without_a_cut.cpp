@@ -111,7 +111,8 @@ void strikeFromBehind(Duel& duel) {
            {.tilt = 80, .facing = -175, .footing = ready, .windUp = 0.17f, .lean = 8, .oneHanded = true});
 
     const Target throat = duel.wound(3);
-    attacker.at(throat.time - 0.1f)
+    attacker.at(2.62f).advance(-0.05f).torso(2, 20).right({{0.5f, 0, 0.2f}, 40, -30});
+    attacker.at(throat.time - 0.06f)
         .face(-180)
         .stand(planted)
         .torso(4, -14)
