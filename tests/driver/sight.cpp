@@ -42,8 +42,8 @@ Ref<SceneObject> responder(Ref<SceneObject> object) {
     return {};
 }
 
-bool answersFor(Ref<SceneObject> hit, const SceneObject& object) {
-    const Ref<SceneObject> acting = responder(const_cast<SceneObject&>(object));
+bool answersFor(Ref<SceneObject> hit, SceneObject& object) {
+    const Ref<SceneObject> acting = responder(object);
     return hit && (hit->isInside(object) || (acting && responder(hit) == acting));
 }
 
@@ -67,7 +67,7 @@ std::vector<Sighting> look() {
         if (const Ref<Text> text = object.get<Text>(); text && text->enabled() && text->color.a > 0)
             sighting.words = text->text;
         std::ranges::replace(sighting.words, '\n', ' ');
-        const SceneObject& probe = away ? object.getInParents<ScrollView>()->object() : object;
+        SceneObject& probe = away ? object.getInParents<ScrollView>()->object() : object;
         if (sighting.words.empty() && !object.get<PointerTarget>()) continue;
         sighting.covered = std::ranges::all_of(rectSpots, [&](vec2 spot) {
             const Ref<SceneObject> hit = interfaceAt(elements[depth[&probe]].screenArea().at(spot));
@@ -146,14 +146,14 @@ std::string describeScreen() {
     for (const Sighting& sighting : sightings) {
         const SceneObject& object = *sighting.object;
         const Ref<SceneObject> acting = responder(sighting.object);
-        if (sighting.covered || (acting ? acting != sighting.object : sighting.words.empty())) continue;
+        if (sighting.covered || object.get<ScrollBar>()) continue;
+        if (acting ? acting != sighting.object : sighting.words.empty()) continue;
 
         const Ref<Control> control = object.get<Control>();
         std::vector<std::string> words;
         for (const Sighting& part : sightings)
             if (!part.words.empty() && (acting ? responder(part.object) == acting : &part == &sighting))
                 words.push_back(part.words);
-        if (object.get<ScrollBar>()) continue;
         const std::string text = fmt::format("{}", fmt::join(words, " | "));
         const auto [kind, state] = acting ? describeControl(object) : std::pair<std::string, std::string>("text", "");
         lines += kind + (text.empty() ? "" : " \"" + text + '"');

@@ -1,5 +1,6 @@
 // The driver itself: a journey proves something only if the driver refuses what a player could not do.
 #include "driver/journey.h"
+#include "platform/core/scene_loader.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "scenes/kit/panel.h"
@@ -57,6 +58,16 @@ TEST_F(Driver, TapsAnObjectInTheWorldUnlessTheInterfaceIsInTheWay) {
     EXPECT_EQ(square->taps, 1);
     cover->setActive(true);
     expectRefusal(game, "tap e2", "under the interface");
+}
+
+TEST_F(Journey, AFailedLoadIsToldAndTheGameGoesOn) {
+    Game& game = start();
+    Panel::canvas("Left behind").text("Still here");
+    SceneLoader::load("Nowhere");
+    game.waitFor("Cannot load the scene Nowhere", 1);
+    game.tap("OK");
+    EXPECT_FALSE(game.sees("Nowhere"));
+    EXPECT_TRUE(findObject("Left behind"));
 }
 
 TEST_F(Driver, RunsGamesInProcessesOfTheirOwn) {

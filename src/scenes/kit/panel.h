@@ -130,6 +130,7 @@ public:
     Ref<SceneObject> content() const { return inner; }
     Panel child(std::string_view name) const; // at any depth; throws when there is none
 
+    // To the whole piece. What must sit beside a labelled field or slider goes on content() instead.
     template <class T, class... Args>
     Ref<T> add(Args&&... args) const {
         return outer->add<T>(std::forward<Args>(args)...);

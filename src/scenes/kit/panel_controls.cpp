@@ -27,7 +27,7 @@ void wireTrack(TrackControl& control, const Panel& slider, float minimum, float 
 }
 
 Ref<Toggle> addOptionRow(const Panel& list) {
-    const Panel row = list.row().named("Option").height(Theme::touchSize).padding({20, 0}).hidden();
+    const Panel row = list.row().named("Option").height(Theme::touchSize).padding({14, 0, 24, 0}).hidden();
     row.swatch(fieldInk).stretch();
     const Ref<Toggle> toggle = row.add<Toggle>();
     toggle->onLook = row.image("card_red").stretch();
@@ -158,6 +158,7 @@ Panel Panel::dropdown(std::string label, std::vector<std::string> options) const
     control.overlay = overlay;
     control.list = list;
     control.rowTemplate = addOptionRow(list.scrollList(0).stretch(10));
+    list.child("View").stretch(); // the bar lies over the rows, so that a short list has no empty lane
     control.setOptions(std::move(options));
     return piece;
 }

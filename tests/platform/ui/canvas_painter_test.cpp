@@ -1,4 +1,5 @@
 #include "platform/app/display.h"
+#include "platform/render/camera.h"
 #include "platform/render/windowless_context.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -75,6 +76,18 @@ TEST_F(CanvasPainterTest, SlicesFillsAndProportionsShapeASprite) {
     EXPECT_EQ(at(610, 50), black);
     EXPECT_EQ(at(1200, 20), blue);
     EXPECT_EQ(at(1140, 20), black);
+}
+
+TEST_F(CanvasPainterTest, AnImageShowsWhatACameraDrewInThisFrame) {
+    const auto camera = make<Camera>();
+    camera->backdrop = Backdrop::Plain;
+    camera->target = makeRenderTarget(64, 64);
+    addBox(canvas, {}, {400, 400})->add<Image>(camera->target);
+    for (const glm::ivec3& color : {red, green}) {
+        camera->color = Color(vec3(color) / 255.0f, 1);
+        draw();
+        EXPECT_EQ(at(200, 200), color);
+    }
 }
 
 TEST_F(CanvasPainterTest, TextLooksTheSameAfterTheGlyphSheetHasOverflowed) {
