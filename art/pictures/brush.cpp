@@ -36,10 +36,12 @@ Path takePath(cairo_t* context) {
     for (int i = 0; i < flat->num_data; i += flat->data[i].header.length) {
         const cairo_path_data_t* step = &flat->data[i];
         if (step->header.type == CAIRO_PATH_MOVE_TO) path.contours.push_back({{}, true});
-        if (step->header.type == CAIRO_PATH_LINE_TO)
+        if (step->header.type != CAIRO_PATH_CLOSE_PATH)
             path.contours.back().points.emplace_back(step[1].point.x, step[1].point.y);
     }
     cairo_path_destroy(flat);
+    // Cairo ends each letter with a bare move, which would be stroked as a dot.
+    std::erase_if(path.contours, [](const Contour& contour) { return contour.points.size() < 3; });
     return path;
 }
 

@@ -20,9 +20,9 @@ Canvas fog(int seed) {
         // Sampled round a cylinder, so that the strip's two ends meet.
         const Point round = heading(at.x / canvas.width() * 360) * 1.1;
         const double height = at.y / canvas.height();
-        const double density = 0.5 + 0.6 * noise({round.x + seed * 9, round.y, height * 4.5}, 3);
+        const double density = 0.55 + 0.45 * noise({round.x + seed * 9, round.y, height * 2.6}, 2);
         const double body = std::pow(std::sin(height * std::numbers::pi), 2);
-        return white.faded(0.85 * glm::smoothstep(0.08, 0.85, density * body));
+        return white.faded(0.8 * glm::smoothstep(0.0, 1.0, density * body));
     });
     return canvas;
 }

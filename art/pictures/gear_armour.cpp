@@ -15,7 +15,7 @@ void cuirass(Canvas& canvas, const Finish& finish) {
 
 void skirt(Canvas& canvas, const Finish& finish) {
     const Path flap = "M37 30 H63 L67 84 Q50 88 33 84 Z";
-    for (double degrees : {-20, 20, 0})
+    for (double degrees : {-16, 16, 0})
         canvas.placed(
             Point{50, -28} + 78.0 * heading(90 + degrees), 100, [&] { drawLamellar(canvas, flap, finish, 30, 11, 1); },
             degrees);

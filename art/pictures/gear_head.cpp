@@ -57,12 +57,11 @@ void strawHat(Canvas& canvas, const Finish& finish) {
 void courtCap(Canvas& canvas, const Finish& finish) {
     const Path cap = "M26 72 C24 44 30 18 48 6 C62 0 78 8 74 24 C70 40 76 54 75 72 Q50 80 26 72 Z";
     canvas.cord(Path("M70 72 Q66 86 50 86").paired(), finish.cord, 2.2);
-    canvas.part(cap, finish.main.darker(0.25));
+    canvas.part(cap, charcoal.lighter(0.06));
     canvas.inside(cap, [&] {
-        canvas.fill(tapered("M46 16 Q62 24 52 50 M36 36 Q34 48 38 58 M64 34 Q62 46 68 56", 3),
-                    finish.main.lighter(0.25));
+        canvas.fill(tapered("M46 16 Q62 24 52 50 M36 36 Q34 48 38 58 M64 34 Q62 46 68 56", 3), charcoal.lighter(0.35));
     });
-    canvas.part("M25 62 Q50 70 76 62 V73 Q50 81 25 73 Z", finish.trim);
+    canvas.part("M25 62 Q50 70 76 62 V73 Q50 81 25 73 Z", finish.main);
     drawKnot(canvas, {50, 86}, finish.cord, 55);
 }
 

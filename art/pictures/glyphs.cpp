@@ -21,7 +21,6 @@ std::vector<Glyph> glyphs() {
     const Path eye = "M7 50 Q50 2 93 50 Q50 98 7 50 Z";
     const Path toEnd = "M22 18 L64 50 L22 82 Z R 68 18 11 64";
     const Path turnBack = "A 52 53 32 -140 150", turnHead = "M10 48 L14 12 L44 40 Z";
-    const Path pole = "M26 8 V92", banner = "M34 12 H76 V72 L55 60 L34 72 Z";
     const Path sword = Path("M46 62 V12 Q47 2 55 -6 V62 Z R 38 63 25 6 R 46 71 9 28");
     const Path bust = Path("O 50 34 18 O 50 11 7") + symmetric("M50 57 L84 64 L90 90 H50");
     const Path shield = symmetric("M50 8 Q66 20 86 20 C88 56 76 80 50 94");
@@ -50,8 +49,8 @@ std::vector<Glyph> glyphs() {
         {"view_2d", "R 12 12 76 76", Path("R 12 12 25 25 R 63 12 25 25 R 37 37 26 26 R 12 63 25 25 R 63 63 25 25")},
         {"view_3d", "M50 8 L87 28 V72 L50 92 L13 72 V28 Z M50 49 V92", "M50 8 L87 28 L50 52 L13 28 Z"},
         {"flag_on", "O 50 37 28", "O 50 37 15 M34 70 H66 L50 96 Z"},
-        {"flag_off", pole + "M10 86 L90 16", banner, {}, "M34 56 L84 12 M34 74 L84 30"},
-        {"flag_3d", pole + "M26 10 H76", "R 35 19 41 62", "O 55.5 42 12"},
+        {"flag_off", "M24 8 V92 M24 14 H80 V62 H24 M44 29 L62 47 M62 29 L44 47"},
+        {"flag_3d", "M26 8 V92 M26 10 H76", "R 35 19 41 62", "O 55.5 42 12"},
         {"camera", {}, camera, {}, "O 50 54 17"},
         {"flip", "A 50 50 34 195 325 A 50 50 34 15 145", Path("M92 46 L62 38 L88 16 Z").around(2)},
         {"draw", "O 50 50 39", "R 30 35 40 10 R 30 55 40 10"},

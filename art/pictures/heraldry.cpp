@@ -14,18 +14,19 @@ void drawGentians(Canvas& canvas, Colour crest, Colour ground) {
         canvas.fill(shape.turned(degrees, heart), crest);
         canvas.fill(tapered(veins.turned(degrees, heart), 1.9), ground);
     };
-    for (double degrees : {-80, 80, -40, 40, 0})
-        parted(symmetric("M50 46 C62 58 66 76 50 96").scaled(1, 1 - std::abs(degrees) / 900, heart), "M50 52 V86",
+    for (double degrees : {-70, 70, -35, 35, 0})
+        parted(symmetric("M50 46 C58 58 65 76 50 97").scaled(1, 1 - std::abs(degrees) / 900, heart), "M50 52 V86",
                degrees);
-    for (double degrees : {-47, 47, 0})
-        parted(symmetric("M50 3 L54.5 11 L63 9 Q62 18 57 22 Q58 34 50 44"), "M50 15 V36 M43 22 Q50 27 57 22", degrees);
+    for (double degrees : {-52, 52, 0})
+        parted(symmetric("M50 3 L54.5 11 L62 10 Q61 18 56 22 Q56 34 50 44"), "M50 15 V36 M43 22 Q50 27 57 22", degrees);
     canvas.fill(circle(heart, 6.5), ground);
     canvas.fill(circle(heart, 4.6), crest);
 }
 
 void drawScales(Canvas& canvas, Colour crest, Colour) {
     const Path scale = "M50 6 L71.5 43.5 H28.5 Z";
-    canvas.fill(scale + scale.moved(-22, 38).paired(), crest);
+    canvas.stroke("O 50 50 44", crest, 6.5);
+    canvas.fill((scale + scale.moved(-22, 38).paired()).moved(0, -6).scaled(0.76), crest);
 }
 
 void drawRingedCross(Canvas& canvas, Colour crest, Colour) {

@@ -77,7 +77,7 @@ void katana(Canvas& canvas, const Finish& finish) {
 }
 
 void nodachi(Canvas& canvas, const Finish& finish) {
-    drawSword(canvas, finish, 138, 64, 1.25);
+    drawSword(canvas, finish, 128, 66, 1.35);
     drawKnot(canvas, {35, 68}, finish.cord, 70);
 }
 

@@ -96,7 +96,7 @@ Canvas plaque(const Path& back, Point centre, const Emblem& emblem, const Clan& 
     return icon(192, [&](Canvas& canvas) {
         canvas.part(back, clan.ground);
         canvas.stroke(back.scaled(0.92), clan.emblem, 1.2);
-        canvas.placed(centre, 66, [&] {
+        canvas.placed(centre, 71, [&] {
             for (const Path& shape : emblem.shapes) {
                 canvas.stroke(shape, clan.ground, 4);
                 canvas.fill(shape, clan.emblem);

@@ -103,7 +103,7 @@ Canvas landscape(const Mood& mood) {
     Canvas canvas(1920, 1080);
     canvas.fill("R 0 0 1920 820", {mood.zenith, mood.horizon});
     const Point sun{440, 520};
-    if (mood.name == "win") canvas.fill(Path("M440 520 L2600 380 V660 Z").around(22, sun), mood.foam.faded(0.14));
+    for (double halo : {250, 310, 390}) canvas.fill(circle(sun, halo), mood.foam.faded(0.07));
     canvas.fill(circle(sun, 210), {mood.sun, mood.sun.towards(mood.horizon, 0.35)});
     drawMountain(canvas, mood);
     for (Point at : {Point{60, 560}, {1500, 590}, {1080, 170}})
@@ -127,11 +127,11 @@ Canvas landscape(const Mood& mood) {
 Canvas logo() {
     Canvas canvas(1200, 480);
     canvas.fill(blot({600, 240}, 218, 0.012, 2), {vermilion.lighter(0.06), vermilion.darker(0.15)});
-    brushStroke(canvas, "M24 270 C300 236 800 250 1192 222", ink, 232, 0.11, 12);
-    const Path name = lettering("KESTRAVA", Typeface::Bold, {574, 238}, 176);
+    brushStroke(canvas, "M24 260 C300 236 800 256 1192 236", ink, 236, 0.11, 12);
+    const Path name = lettering("KESTRAVA", Typeface::Bold, {574, 234}, 176);
     canvas.fill(name.moved(3, 5), vermilion.darker(0.2));
     canvas.fill(name, {paper.lighter(0.7), gold.lighter(0.35)});
-    canvas.fill(tapered("M130 326 Q560 312 1020 314", 6), gold);
+    canvas.fill(tapered("M130 322 H1020", 6), gold);
     drawWriting(canvas, "武", {556, 82}, 84, paper);
     drawWriting(canvas, "棋", {644, 82}, 84, paper);
     canvas.placed({600, 404}, 62, [&] { canvas.fill(cherryBlossom(), paper); });

@@ -36,9 +36,14 @@ public:
         wound(time, weight);
     }
     void clash(double time) {
-        mix.add(time - 0.2, swish(0.24, 1800, ++seed), 0.4);
-        mix.add(time, steelClash(1900 + seed % 3 * 250, seed), 0.5);
+        mix.add(time - 0.2, swish(0.24, 1700, ++seed), 0.35, victim);
+        mix.add(time, steelClash(1100 + seed % 3 * 110, seed), 0.55);
     }
+    void kick(double time) {
+        mix.add(time - 0.2, swish(0.24, 600, ++seed), 0.35, attacker);
+        fall(time, 0.9);
+    }
+    void kneel(double time) { mix.add(time, footstep(1.6, ++seed), 0.4, victim); }
     void sever(double time) {
         strike(time, 1.5);
         mix.add(time, taiko(58, ++seed), 0.5);
@@ -47,8 +52,8 @@ public:
     void bleed(double time) { mix.add(time, spatter(++seed), 0.35, victim); }
     void shoot(double hit) {
         mix.add(hit - 1.4, bowCreak(0.9), 0.2, attacker);
-        mix.add(hit - 0.25, bowString(), 0.6, attacker);
-        mix.add(hit - 0.23, swish(0.26, 3000, ++seed), 0.35);
+        mix.add(hit - 0.2, bowString(), 0.6, attacker);
+        mix.add(hit - 0.19, swish(0.22, 3000, ++seed), 0.35);
         mix.add(hit, woodBlock(310), 0.5, victim);
         wound(hit, 0.8);
     }
@@ -84,6 +89,7 @@ void headCutting(Fight& fight) {
     fight.standOff(1);
     fight.clash(1);
     fight.strike(1.667, 1);
+    fight.kneel(2.3);
     fight.roll(2.2, 3.295);
     fight.cry(2.95, man);
     fight.sever(3.295);
@@ -101,8 +107,9 @@ void bishop(Fight& fight) {
     fight.cry(5.2, man * 0.9);
     fight.sever(5.58);
     fight.bleed(5.75);
-    fight.fall(6.5);
-    fight.toll(6.9);
+    fight.fall(6.4, 0.45);
+    fight.fall(6.9);
+    fight.toll(7.2);
 }
 
 void rook(Fight& fight) {
@@ -110,7 +117,7 @@ void rook(Fight& fight) {
     fight.clash(1.15);
     fight.cry(1.6, giant);
     for (double hit : {2.0, 2.73}) fight.strike(hit, 1.3);
-    fight.fall(4.14, 0.8); // the kick
+    fight.kick(4.14);
     fight.cry(4.8, giant);
     fight.sever(5.2);
     fight.bleed(5.43);
@@ -120,26 +127,28 @@ void rook(Fight& fight) {
 }
 
 void queen(Fight& fight) {
-    fight.standOff(0.62);
-    fight.sever(0.62);
+    fight.standOff(0.637);
+    fight.sever(0.637);
     fight.fall(1.15, 0.35);
-    fight.strike(1.9, 0.9);
+    fight.strike(1.917, 0.9);
     fight.cry(2.72, woman);
-    fight.strike(3.05, 1.2);
+    fight.strike(3.067, 1.2);
     fight.lament(3.7, 8, 0.8);
     fight.lament(4.4, 6, 1.3);
-    fight.fall(5.8);
+    fight.fall(5.9);
     fight.close(6.1);
 }
 
 void king(Fight& fight) {
     fight.toll(0);
-    for (double time : {1.1, 1.6}) fight.step(time);
+    fight.mix.add(0.7, swordDraw(7), 0.3);
+    for (double time : {1.3, 1.8}) fight.step(time);
     for (double time : {2.3, 3.6}) fight.clash(time);
-    fight.roll(3.9, 5.3);
+    fight.roll(3.8, 5.3);
     fight.cry(4.92, giant * 1.25);
     fight.sever(5.3);
     fight.lament(6.2, 5, 2);
+    fight.bleed(7.25);
     fight.fall(8.6);
     fight.lament(9.3, 3, 0.9);
     fight.lament(10.1, 1, 1);
@@ -153,11 +162,11 @@ void oneBlow(Fight& fight, double hit, double weight, double fall) {
     fight.cry(hit - 0.33, youth);
     fight.strike(hit, weight);
     fight.fall(fall);
-    fight.close(fall + 0.2);
+    fight.close(fall + 0.15);
 }
 
 void pawn(Fight& fight) {
-    oneBlow(fight, 1.62, 1, 3.3);
+    oneBlow(fight, 1.62, 1, 3.35);
     fight.dropWeapon(2.8);
 }
 
@@ -175,7 +184,7 @@ void ninja(Fight& fight) {
     fight.mix.add(0.7, swish(0.4, 900, 3), 0.3);
     for (double hit : {1.4, 1.92, 2.329}) fight.strike(hit, 0.55);
     fight.strike(2.824, 0.9);
-    fight.fall(4.08, 0.3);
+    fight.kneel(4);
     fight.fall(5.3);
     fight.close(5.6);
 }
@@ -192,35 +201,45 @@ void runningShot(Fight& fight) {
 
 void standingShot(Fight& fight) {
     fight.whinny(0.2);
-    fight.lament(1.6, 5, 1.8);
+    fight.cry(1.6, youth);
     fight.roll(2.5, 4.9);
     fight.shoot(5.12);
     fight.slowMotion(5.4, 7.12);
-    fight.fall(9.65);
-    fight.lament(8.7, 1, 0.9);
-    fight.lament(9.5, 0, 1.6);
+    fight.lament(7.6, 3, 1);
+    fight.lament(8.5, 1, 1.1);
+    fight.fall(9.7);
+    fight.lament(10, 0, 1.6);
     fight.close(10);
 }
 
 void ridersDuel(Fight& fight) {
-    addCanter(fight.mix, 0, 1, 0.3);
-    fight.roll(1, 3.6);
+    addCanter(fight.mix, 0, 0.5, 0.2);
+    fight.roll(0.6, 3.6);
     fight.shoot(3.8);
     fight.whinny(4.05);
     fight.fall(4.95, 0.8);
     fight.close(5.8);
 }
 
-template <const double& voice>
-void unhorsing(Fight& fight) {
-    addCanter(fight.mix, 0, 1, 0.4);
+void unhorsing(Fight& fight, double voice) {
+    addCanter(fight.mix, 0, 0.5, 0.4);
+    fight.whinny(0.3);
     fight.cry(0.7, voice);
     fight.slowMotion(1.14, 1.94);
     fight.sever(1.94);
     fight.whinny(2.15);
     fight.fall(3.1, 0.8);
     fight.dropWeapon(3.35);
-    voice == giant ? fight.toll(3.9) : fight.close(4.1);
+}
+
+void unhorsingBySword(Fight& fight) {
+    unhorsing(fight, youth);
+    fight.close(4.1);
+}
+
+void unhorsingByNaginata(Fight& fight) {
+    unhorsing(fight, giant);
+    fight.toll(3.9);
 }
 
 Recording recording(const std::string& key, void (*score)(Fight&), double from, double to) {
@@ -257,11 +276,11 @@ std::vector<Recording> fatalities() {
         {"Knight1Fatality", runningShot, 7, "Horse_Archer_Fatality", 2.12},
         {"Knight2Fatality", standingShot, 11.8},
         {"KnightDeathFromKnightFatality", ridersDuel, 7.5},
-        {"KnightDeathFatality", unhorsing<man>, 5.5},
+        {"KnightDeathFatality", unhorsingBySword, 5.5},
     };
     // A knight's death names its sound at the very start, by who the attacker is.
-    std::vector<Recording> recordings{recording("Queen_Killing_Horse_Archer", unhorsing<youth>, 0, 5.5),
-                                      recording("Ronin_Killing_Horse_Archer", unhorsing<giant>, 0, 5.5)};
+    std::vector<Recording> recordings{recording("Queen_Killing_Horse_Archer", unhorsingBySword, 0, 5.5),
+                                      recording("Ronin_Killing_Horse_Archer", unhorsingByNaginata, 0, 5.5)};
     for (const Fatality& fatality : all) {
         recordings.push_back(
             recording(std::string("fatalities/") + fatality.name, fatality.score, 0, fatality.seconds));

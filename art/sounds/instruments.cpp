@@ -90,7 +90,7 @@ Signal koto(double frequency) {
     for (int harmonic = 1; harmonic <= 22; ++harmonic) {
         const double pitch = frequency * harmonic * std::sqrt(1 + stiffness * harmonic * harmonic);
         const double strength = std::sin(fullTurn / 2 * harmonic * pluckedAt) / std::pow(harmonic, 1.15);
-        const double decay = 1 / (0.9 + pitch / 520);
+        const double decay = 1 / (0.7 + pitch / 750);
         // A string swings in two planes: one loud and brief, one that sings on.
         modes.push_back({pitch, strength, decay * 0.3});
         modes.push_back({pitch * 1.0007, strength * 0.6, decay});

@@ -103,13 +103,13 @@ private:
 Mix theme() {
     Ensemble band;
     band.mix.add(0, templeBell(darkScale(-5)), 0.2);
-    band.kotoTune(0, opening, 0.5);
+    band.kotoTune(0, opening, 0.65);
     for (int i = 0; i < songBar; ++i) band.accompany(i, i == 2 ? fourth : home, "0...1...", 0.26);
 
     for (int start : {songBar, returnBar}) {
         band.sweepInto(start);
-        band.fluteTune(start, question, 0.17);
-        band.fluteTune(start + 4, answer, 0.17);
+        band.fluteTune(start, question, 0.14);
+        band.fluteTune(start + 4, answer, 0.14);
         for (int i = 0; i < 8; ++i) {
             band.accompany(start + i, harmony[i], i % 2 ? "0.123.21" : "0.1.2.3.", 0.26);
             if (i % 2 == 0) band.drum(start + i, start == songBar ? "O" : "O.........o.k", 0.24);
@@ -120,7 +120,7 @@ Mix theme() {
     band.drum(marchBar - 1, "........t.t.ttoo", 0.3);
     band.kotoTune(marchBar, march, 0.5);
     band.kotoTune(marchBar + 4, march, 0.34);
-    band.fluteTune(marchBar + 4, summit, 0.15);
+    band.fluteTune(marchBar + 4, summit, 0.12);
     for (int i = 0; i < 8; ++i) {
         band.accompany(marchBar + i, marchHarmony[i], "01210131", 0.24);
         band.drum(marchBar + i, i % 4 == 3 ? "O..to.t.O.oOttoo" : "O..tk.o.O.t.k.tt", 0.34);
