@@ -51,6 +51,7 @@ void runFrames(Window& window, Display& display) {
         if (visible) {
             display.draw();
             window.present();
+            display.keepUp(Seconds(Clock::now() - frameStart).count());
         }
         const Clock::duration period =
             Clock::duration(std::chrono::seconds(1)) / (visible ? frameRate() : hiddenFrameRate);

@@ -10,7 +10,7 @@
 namespace kestrava {
 namespace {
 
-constexpr float silhouetteTolerance = 0.012f; // about a texel of the shadow map on a person
+constexpr float silhouetteTolerance = 0.004f; // any more, and plates and sleeves collapse and leave holes
 
 gl::VertexArray upload(const std::vector<Vertex>& vertices, std::span<const GLuint> indices) {
     gl::VertexArray array(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},

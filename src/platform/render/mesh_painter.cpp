@@ -71,9 +71,11 @@ void MeshPainter::castShadows(const DrawList& list) {
     shadowMap.begin(list);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 4);
     const Frustum patch(shadowMap.worldToClip());
     for (const MeshDraw& draw : list.meshes) {
+        // Scenery must not shade its own lit side; a figure's shadow must start at its feet.
+        const float bias = draw.figure ? -0.5f : 1.5f;
+        glPolygonOffset(bias, 3 * bias);
         for (std::size_t part = 0; part < draw.mesh->parts().size(); ++part) {
             const Material& material = draw.mesh->parts()[part].material;
             if (!castsShadow(draw, material) || !patch.touches(draw.partBounds(part))) continue;

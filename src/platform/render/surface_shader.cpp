@@ -214,7 +214,8 @@ void main() {
     // Cameras go all round a figure, so a reflector beside the camera keeps its face out of the gloom.
     lit += (1.0 - lit) * 0.6 * ramp(0.3, 0.62, dot(direction, reflector));
 #endif
-    color += keyed * lit;
+    // A cast shadow is printed a little darker than mere shade, to set figures firmly on the ground.
+    color = color * (1.0 - 0.15 * (1.0 - light) * ramp(0.0, 0.3, facing * side)) + keyed * lit;
 #if GLOSSY
     color += highlight(color, direction, toEye) * light;
 #endif
