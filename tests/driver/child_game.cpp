@@ -17,7 +17,8 @@ namespace {
 std::vector<std::string> argumentsFor(const GameOptions& options) {
     std::vector<std::string> arguments{std::filesystem::read_symlink("/proc/self/exe").replace_filename("game_driver"),
                                        "--data=" + options.dataFolder, fmt::format("--seed={}", options.seed),
-                                       fmt::format("--speed={}", options.speed)};
+                                       fmt::format("--speed={}", options.speed),
+                                       fmt::format("--silence={}", options.silenceLimit)};
     if (const auto size = options.windowSize) arguments.push_back(fmt::format("--size={}x{}", size->x, size->y));
     if (!options.server.empty()) arguments.push_back("--server=" + options.server);
     if (!options.trustedCertificate.empty()) arguments.push_back("--trust=" + options.trustedCertificate);

@@ -26,6 +26,8 @@ struct GameOptions : LaunchOptions {
     std::uint64_t seed = 1;
     // The most seconds of game time in a real second; 0 for no limit. Set it when the game waits for a server.
     float speed = 0;
+    // Real milliseconds of silence after which the line to the rooms counts as lost; 0 for the game's own limit.
+    int silenceLimit = 0;
 };
 
 class Game {

@@ -10,6 +10,7 @@
 #include "platform/core/process.h"
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
+#include "platform/realtime/room_client.h"
 #include "platform/render/windowless_context.h"
 #include "platform/storage/settings_store.h"
 #include "platform/ui/canvas.h"
@@ -65,6 +66,8 @@ LocalGame::LocalGame(const GameOptions& options, const std::function<void()>& st
     Application::prepare(options);
     setScreenSize(options.windowSize.value_or(glm::ivec2(1280, 720)));
     Chance::seed(options.seed);
+    if (options.silenceLimit > 0)
+        RoomClient::shared().settings.silenceLimit = std::chrono::milliseconds(options.silenceLimit);
     setFaultObserver([this](const std::string& message) {
         if (fault.empty()) fault = message;
     });

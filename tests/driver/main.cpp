@@ -50,6 +50,7 @@ int main(int argumentCount, char** arguments) {
     commandLine.add_option("--seed", options.seed, "Seeds the game's chance");
     commandLine.add_option("--speed", options.speed,
                            "The most game seconds in a real second, for playing against a server");
+    commandLine.add_option("--silence", options.silenceLimit, "Milliseconds after which a silent line counts as lost");
     commandLine.footer(commands);
     CLI11_PARSE(commandLine, argumentCount, arguments);
 
