@@ -39,6 +39,7 @@ TEST_F(PlayerPropertiesTest, TheOpponentSeesWhatThePlayerFields) {
     std::swap(characters[Army::pawn1], characters[Army::pawn8]);
     Character& veteran = *characters[Army::pawn1];
     veteran.AddExperience(2600, false);
+    ItemsService::Instance->DefaultEquip(&veteran);
     become(ClanName::SHIMAZU, characters);
     PlayerData::PlayerName = "Tomoé";
     PlayerData::Account = std::make_shared<Account>(Account{.AvatarId = 5});
