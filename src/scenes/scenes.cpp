@@ -1,12 +1,14 @@
 #include "scenes/scenes.h"
 
 #include "backend/api_config.h"
+#include "backend/error_controller_ui.h"
 #include "platform/app/application.h"
 #include "platform/core/scene_loader.h"
 #include "platform/storage/data_folder.h"
 #include "player/character.h"
 #include "scenes/figure_templates.h"
 #include "scenes/kit/panel.h"
+#include "scenes/toasts.h"
 #include "shell/sound_manager.h"
 
 namespace kestrava {
@@ -15,7 +17,6 @@ namespace {
 constexpr const char* firstScene = "Start";
 constexpr const char* noticeName = "Trouble notice";
 
-// One at a time, since a full disk fails every save.
 void showTrouble(const std::string& message) {
     if (findObject(noticeName)) return;
     const Panel canvas = Panel::canvas(noticeName, 2000);
@@ -25,8 +26,14 @@ void showTrouble(const std::string& message) {
 }
 
 void reportFailedLoad(const std::string& message) {
-    // With nothing on screen yet there is no game to go back to.
-    Canvas::all().empty() ? Application::fail(message) : showTrouble(message);
+    // With only the toasts' canvas on screen there is no game to go back to.
+    Canvas::all().size() <= 1 ? Application::fail(message) : showTrouble(message);
+}
+
+// One toast at a time, since a full disk fails every save.
+void reportFailedSave(const std::string& message) {
+    const Ref<ErrorControllerUI> toasts = ErrorControllerUI::Instance();
+    if (toasts && !toasts->holds(message)) toasts->ShowError(message, ErrorColor::Red);
 }
 
 void playButtonSound() {
@@ -45,7 +52,8 @@ void startGame() {
     registerScenes();
     TapControl::anyClicked().add(playButtonSound);
     SceneLoader::loadFailed().add(reportFailedLoad);
-    DataFolder::saveFailed().add(showTrouble);
+    DataFolder::saveFailed().add(reportFailedSave);
+    buildToasts();
     SceneLoader::load(firstScene);
 }
 

@@ -3,6 +3,7 @@
 #include "backend/token_manager.h"
 #include "platform/core/log.h"
 #include "player/player_data.h"
+#include "scenes/toasts.h"
 #include "support/local_server.h"
 #include "support/network_test.h"
 #include "support/scripted_server.h"
@@ -27,7 +28,7 @@ class OperationsTest : public NetworkTest {
 protected:
     OperationsTest() {
         talkTo(scripted);
-        make<ErrorControllerUI>()->asked.add([this](const std::string& text, ErrorColor color) {
+        buildToasts()->asked.add([this](const std::string& text, ErrorColor color) {
             EXPECT_EQ(color, ErrorColor::Red);
             toasts.push_back(text);
         });

@@ -13,6 +13,8 @@ float eased(Ease ease, float progress) {
     case Ease::Out: return glm::quadraticEaseOut(progress);
     case Ease::InOut: return glm::quadraticEaseInOut(progress);
     case Ease::OutBack: return glm::backEaseOut(progress);
+    case Ease::ExponentialIn: return glm::exponentialEaseIn(progress);
+    case Ease::ExponentialOut: return glm::exponentialEaseOut(progress);
     case Ease::Linear: break;
     }
     return progress;

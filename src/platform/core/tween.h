@@ -7,7 +7,7 @@
 
 namespace kestrava {
 
-enum class Ease { Linear, In, Out, InOut, OutBack };
+enum class Ease { Linear, In, Out, InOut, OutBack, ExponentialIn, ExponentialOut };
 
 // Maps progress from 0 to 1 onto the curve.
 float eased(Ease ease, float progress);
