@@ -22,8 +22,11 @@ int main(int count, char** arguments) try {
     const std::filesystem::path assets = arguments[1], data = arguments[2];
     const auto looks = nlohmann::json::parse(std::ifstream(data / "places.json"));
 
-    const std::pair<std::string, places::Scenery (*)(vec3)> builders[] = {
-        {"beach", places::beach}, {"yard", places::yard}, {"room", places::room}, {"menu", places::menu}};
+    const std::pair<std::string, places::Scenery (*)(vec3)> builders[] = {{"beach", places::beach},
+                                                                          {"yard", places::yard},
+                                                                          {"room", places::room},
+                                                                          {"menu", places::menu},
+                                                                          {"alcove", places::alcove}};
     parallelFor(std::size(builders), [&](std::size_t index) {
         const auto& [name, build] = builders[index];
         nlohmann::json sky = looks.at(name).at("sky");

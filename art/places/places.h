@@ -10,5 +10,6 @@ Scenery beach(vec3 towardsLight);
 Scenery yard(vec3 towardsLight);
 Scenery room(vec3 towardsLight);
 Scenery menu(vec3 towardsLight);
+Scenery alcove(vec3 towardsLight); // behind the character panel's figure
 
 } // namespace art::places

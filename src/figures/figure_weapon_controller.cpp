@@ -38,11 +38,13 @@ void FigureWeaponController::onFirstFrame() {
 
     _figureMover = object().get<figureMover>();
     _inventoryController = findComponent<WeaponFitting>(Include::Inactive);
-    const bool fitting = _inventoryController && _inventoryController.as<Component>()->object().activeInScene();
-    _character = fitting ? _inventoryController->fittedCharacter() : _figureMover->thisCharacter;
+    _character = _figureMover->thisCharacter;
     if (!_character) return;
+    const bool fitting = _inventoryController && _inventoryController.as<Component>()->object().activeInScene() &&
+                         _inventoryController->fittedCharacter() == _character;
 
-    if (fitting) {
+    // The character panel's figure is there before the inventory opens.
+    if (_figureMover->playerType == PlayerType::Player) {
         ItemsService::Instance->equipped.add(this, &FigureWeaponController::OnWeaponEquipped);
         ItemsService::Instance->unequipped.add(this, &FigureWeaponController::OnWeaponUnequipped);
     }

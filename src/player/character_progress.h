@@ -20,6 +20,8 @@ struct CharacterProgress {
     void SetupLevel();
     // The experience at which level `curLevel` ends; curLevel runs from 0 to 16.
     static int GetLevelEdge(int curLevel);
+    int statPointsLeft() const { return TotalStatPoints - SpentStatPoints; }
+    int masteryPointsLeft() const { return TotalWeaponMasteryPoints - SpentWeaponMasteryPoints; }
 
     static std::string fileNameFor(int accountIndex, int characterIndex);
     static void saveCharacterProgress(const CharacterProgress& modelData, const std::string& fileName);

@@ -20,6 +20,8 @@ public:
     ItemList GetInventoryItems() const;
     ItemList GetDefaultItems() const;
     ItemList GetAllItems() const;
+    // Of either catalogue, parts included; null for an unknown ID.
+    ItemPtr catalogueEntry(const std::string& id) const;
     // The item that a part belongs to; any other item itself.
     ItemPtr GetItemParent(const ItemPtr& item) const;
     // In wearing order. A character that was never equipped wears the defaults that fit it.
@@ -61,7 +63,6 @@ private:
     void onDisable() override;
 
     ItemList wholeCatalogue() const;
-    ItemPtr catalogueEntry(const std::string& id) const;
     // Every item that somebody wears, itself or as one of its parts.
     ItemList itemsInUse() const;
     void loadInventory();

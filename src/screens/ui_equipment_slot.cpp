@@ -1,0 +1,117 @@
+#include "screens/ui_equipment_slot.h"
+
+#include "platform/ui/image.h"
+#include "platform/ui/rect.h"
+#include "player/items_service.h"
+#include "screens/ui_inventory_controller.h"
+#include "screens/ui_item.h"
+
+#include <algorithm>
+
+namespace kestrava {
+namespace {
+
+// Where the item would be worn: an item of parts takes the slots of its parts.
+std::vector<Slot> slotsTakenBy(const Item& item) {
+    std::vector<Slot> slots{item.slot1};
+    for (const std::string& partId : item.PartsId) {
+        if (const ItemPtr part = ItemsService::Instance->catalogueEntry(partId)) slots.push_back(part->slot1);
+    }
+    return slots;
+}
+
+} // namespace
+
+void UiEquipmentSlot::Show(ItemPtr item) {
+    const ItemsService& items = *ItemsService::Instance;
+    shownItem = item;
+    _isDefault = items.IsDefault(*items.GetItemParent(item));
+    item->GetSprite(this, [this, item](Sprite sprite) {
+        if (item == shownItem) icon->sprite = std::move(sprite);
+    });
+    icon->object().setActive(true);
+    text->setActive(false);
+    marketMark->setActive(!_isDefault);
+}
+
+void UiEquipmentSlot::showOtherHand(ItemPtr item) {
+    Show(std::move(item));
+    holdsOtherHand = true;
+    setBlocked(isBlocked);
+}
+
+void UiEquipmentSlot::Hide() {
+    returnIcon();
+    shownItem = nullptr;
+    _isDefault = true;
+    holdsOtherHand = false;
+    setBlocked(isBlocked);
+    icon->sprite = nullptr;
+    icon->object().setActive(false);
+    text->setActive(true);
+    marketMark->setActive(false);
+}
+
+void UiEquipmentSlot::setBlocked(bool blocked) {
+    isBlocked = blocked;
+    blockIcon->setActive(IsBlocked());
+}
+
+void UiEquipmentSlot::TurnOnHighlighter() {
+    if (!IsBlocked()) (_isDefault ? greenBorders : redBorders)->setActive(true);
+}
+
+void UiEquipmentSlot::TurnOffHighlighter() {
+    greenBorders->setActive(false);
+    redBorders->setActive(false);
+}
+
+void UiEquipmentSlot::onClick(const PointerEvent& event) {
+    if (shownItem && event.tapCount == 2) doubleClicked.raise(shownItem);
+}
+
+void UiEquipmentSlot::onDragBegin(const PointerEvent&) {
+    if (IsBlocked() || _isDefault) return;
+    Rect& picture = *icon->object().get<Rect>();
+    _defaultIconItemPosition = picture.position;
+    _defaultIconParent = icon->object().parent();
+    picture.moveInto(inventoryController->tempParent);
+}
+
+void UiEquipmentSlot::onDrag(const PointerEvent& event) {
+    if (_defaultIconParent) icon->object().get<Rect>()->setScreenPosition(event.position);
+}
+
+void UiEquipmentSlot::onDragEnd(const PointerEvent&) {
+    if (!_defaultIconParent) return;
+    returnIcon();
+    if (!ItemsService::Instance->TryUnequipItem(shownItem, inventoryController->fittedCharacter())) return;
+    Hide();
+    unequipped.raise(this);
+}
+
+void UiEquipmentSlot::returnIcon() {
+    if (!_defaultIconParent) return;
+    icon->object().setParent(std::exchange(_defaultIconParent, {}), Keep::Local);
+    icon->object().get<Rect>()->position = _defaultIconItemPosition;
+}
+
+void UiEquipmentSlot::onDrop(const PointerEvent& event) {
+    const Ref<UiItem> card = event.dragged->get<UiItem>();
+    if (IsBlocked() || !card || card->Item()->slot != slot.type) return;
+
+    // A card is always a market item that nobody wears, so changing its slot moves nothing of another character's.
+    const ItemPtr item = card->Item();
+    item->slot1.index = slot.index;
+    ItemsService& items = *ItemsService::Instance;
+    Character* character = inventoryController->fittedCharacter();
+    const std::vector<Slot> taken = slotsTakenBy(*item);
+    for (const ItemPtr& worn : items.GetEquippedItems(character)) {
+        if (std::ranges::count(taken, worn->slot1) > 0) items.TryUnequipItem(worn, character);
+    }
+    items.EquipItem(item, character);
+    Show(item);
+    equipped.raise(this);
+}
+
+} // namespace kestrava
