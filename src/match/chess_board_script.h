@@ -1,24 +1,235 @@
-// cgChessBoardScript: the match's board controller.
+// cgChessBoardScript: the match's board controller. It owns the live rules board, turns taps into moves, runs each turn
+// until the figures stand still, asks the engine, ends the game, and steps through it afterwards.
 #pragma once
 
+#include "chess/notation.h"
+#include "chess/piece.h"
+#include "match/engine_desk.h"
 #include "platform/core/event.h"
 #include "platform/core/math.h"
+#include "player/enumerations.h"
 #include "shell/sound_manager.h"
 
 namespace kestrava {
 
+class AchievementManager;
+class BoardCreator;
+class Camera;
+class FatalityController;
+class FigureHolder;
+class MenuController;
+class ModesController;
+class PromotionController;
+class SecondScenePositionController;
+class Text;
+class cgChessPieceScript;
+class cgSquareScript;
+class figureMover;
+struct Character;
+
 class cgChessBoardScript : public Component {
 public:
-    bool Is2D() const { return false; }
-    vec3 ForwardDirection() const { return axis::forward; }
-    void playSound(SoundManager::SoundsNames name, Ref<AudioSource> source = {}) const {
-        if (soundManager) soundManager->PlaySound(name, source);
-    }
+    enum class BoardMode { Undefined, PlayerVsPlayer, PlayerVsEngine, EngineVsPlayer, EngineVsEngine, Multiplayer };
+    using Sound = SoundManager::SoundsNames;
+    using Piece = Ref<cgChessPieceScript>;
 
+    // ---- The board and its sides (chess_board_script.cpp)
+
+    // Without a board, on the live one; with Undefined, in the mode that is set.
+    void start(BoardPtr customBoard = {}, BoardMode mode = BoardMode::Undefined);
+    // Makes it the live board and sets the proxies out on it. The figures are left alone.
+    void setBoardTo(BoardPtr board);
+    const cgBoard& liveBoard() const { return *_abstractBoard; }
+    const MoveList& GetMoves() const;
+
+    bool online() const { return Mode == BoardMode::Multiplayer; }
+    // Whether somebody at this device plays that side.
+    bool humanPlays(bool white) const;
+    // During a turn it still answers for the side that has just moved.
+    bool playerCanMove() const { return !_gameEnded && humanPlays(whiteTurnToMove); }
+
+    std::vector<Ref<cgSquareScript>> getSquares() const;
+    std::vector<Ref<FigureHolder>> getFigureHolders() const;
+    Ref<cgSquareScript> _getSquare(std::string_view name) const;
+    Ref<cgSquareScript> squareAt(Square index) const;
+    Piece _getPieceOn(std::string_view name) const;
+    Piece GetMoveFigureIndex(Square index) const;
+
+    // Where white looks, in the world.
+    vec3 ForwardDirection() const;
+    bool Is2D() const { return shownIn2D; }
+    void OnButton2DClicked();
+    void playSound(Sound name, Ref<AudioSource> source = {}) const;
+
+    // ---- Taps (board_input.cpp)
+
+    void _pieceDown(Piece piece);
+    void _pieceUp(Piece piece);
+    // The square that a tap on that pixel would carry the selected piece to; none beside the board.
+    Ref<cgSquareScript> squareAimedAt(vec2 pixel) const;
+
+    // ---- Turns (board_turns.cpp)
+
+    void _makeMove(MovePtr move);
+    void PieceMoveToSquare(Piece piece, Ref<cgSquareScript> newSquare, Ref<cgSquareScript> enPassantSquare = {});
+    // From a move until the other side is to move.
+    bool turnUnderWay() const { return turn.running(); }
+    bool figureMoving() const;
+    // Also ends a running cinematic.
+    void SkipAnimations();
+    void ShowLastMove();
+    void UnhighlightMoves();
+
+    // ---- The engine (board_engine.cpp)
+
+    // The board must be the request's own. A new request calls off the one before.
+    void MakeEngineMove(BoardPtr board, bool moveAsWhiteP, EngineDesk::Callback callback);
+    void _engineCallback(MoveList moves);
+    static MoveList _findAllMovesNear(const MoveList& moves, int spill);
+    void SuggestMove();
+    bool engineThinking() const { return engineDesk->busy(); }
+    std::shared_ptr<cgEngine> getEngine() const { return _engine; }
+
+    // ---- The end (board_ending.cpp)
+
+    void _checkGameOver();
+    void OnTimeOut();
+    // Neither for a draw.
+    void _gameOver(bool whiteWins, bool blackWins);
+    // Ends the game with that result for the local player, and raises `battleEnded`. False if it had ended already.
+    bool endBattle(BattleResult result);
+    // Stops everything that belongs to a running game, and reports nothing.
+    void SetGameEnded();
+    bool gameEnded() const { return _gameEnded; }
+    Ref<FigureHolder> FindKing() const;
+
+    // ---- Stepping through the game (board_history.cpp)
+
+    void ClearCharacterPositions() { charactersPositions.clear(); }
+    void RememberCharactersPotions();
+    void SetCharactersIndexes(int position);
+    // The figure on a square after that many moves. Of an army place in `promotionTypes`, the promoted figure.
+    Ref<figureMover> GetCharacterByMove(int moveNumber, int moveTo, const std::vector<int>& promotionTypes) const;
+    void SaveBoard();
+    void PreviousMove();
+    void NextMove();
+    void GoToTheMove(int move);
+    void PlaceAllFlags();
+    void PlaceFigures();
+    std::string GetMoveName(const cgSimpleMove& move) const;
+    int GetLastMoveFigureIndex() const;
+    // Puts another game from the same start in place of the running one, figures and all, and lets play go on.
+    void replaceGame(const MoveList& moves);
+
+    // ---- For the developer's plain board (standalone.cpp)
+
+    void ResetBoard();
+    void RevertLastMove();
+    void MainMenu();
+    void FlipBoard();
+
+    // ---- Settings
+
+    BoardMode Mode = BoardMode::PlayerVsEngine;
+    cgNotation::NotationType NotationType = cgNotation::NotationType::Algebraic;
+    bool highlightLastMove = true;
+    bool highlightLegalMoves = true;
+    bool randomizeEarlyEngineMoves = true;
+    bool startOnLoad = true;
+    bool useMultiThreading = true;
+    std::uint8_t searchDepthWeak = 4;
+    std::uint8_t searchDepthStrong = 4;
+    vec3 forwardDirection = axis::forward; // in the space of `chessPieceHolder`
+
+    // ---- Wiring. All but the first three may be left unset.
+
+    Ref<SceneObject> chessPieceHolder;
+    Ref<SceneObject> chessSquareHolder;
+    Ref<SceneObject> ChessPieceTemplate;
+    Ref<SceneObject> figuresHolder;
+    Ref<Text> moveLog;
+    Ref<SceneObject> engineProgressBar; // shown while the engine thinks; its child "Fill" is an Image
+    Ref<PromotionController> promotionController;
+    Ref<MenuController> menuController;
+    Ref<ModesController> modesController;
+    Ref<AchievementManager> achievementManager;
     Ref<SoundManager> soundManager;
     Ref<AudioSource> audioSourceAlternative;
     Ref<AudioSource> audioSourceSecondAlternative;
+    Ref<SceneObject> flipTarget;
+    Ref<SceneObject> MainMenuTemplate;
+    Ref<SceneObject> _gameOverScreen;
+
     Event<bool> button2DClicked;
+    Event<BattleResult> battleEnded;
+    Event<Character*, PlayerType> characterTapped; // of any piece, the opponent's too
+
+    // ---- State
+
+    BoardPtr _abstractBoard;
+    bool whiteTurnToMove = true; // follows the live board only at the end of a turn
+    int movesMade = 0;
+    // For the position after each number of moves, the army index on every square; -1 on an empty one.
+    std::vector<std::vector<std::int8_t>> charactersPositions;
+    std::string endReason; // for the player: "Checkmate" and the like
+
+private:
+    void onCreate() override;
+    void onEnable() override;
+    void onFrame() override;
+    void onDisable() override;
+
+    void placePieces();
+    void retireDeadPieces();
+    void _setDeadPiece(Piece piece);
+    void _writeLog(const cgSimpleMove& move);
+
+    void readPointer();
+    void lightTargetsOf(const cgChessPieceScript& piece);
+    MovePtr moveOfDrop();
+    Ref<cgSquareScript> _findSquareAt(vec3 point) const;
+    void dropSelection();
+    void skipByTap();
+    void _pieceUpping(MovePtr legalMove);
+    void readShortcuts();
+    void pasteGame();
+
+    Routine TurnSwitch(MovePtr move);
+    Routine choosePromotion(MovePtr move);
+    void movePieces(const cgSimpleMove& move);
+    void UpdateKillProgress(const figureMover& killer, const figureMover& victim);
+    bool promotionPending() const;
+    void abandonTurn();
+
+    void askEngineIfToMove();
+    Routine WaitMakeEngineMove(BoardPtr board, bool moveAsWhiteP, EngineDesk::Callback callback);
+    void _engineSuggestion(const MoveList& moves);
+    void callOffEngine();
+    void showEngineProgress();
+
+    BattleResult localResult(bool whiteWins, bool blackWins) const;
+    void rewardLastMover(BattleResult result);
+
+    void showPosition();
+
+    BoardPtr _lastAbstractBoard; // the whole game, while the live board is stepped through it
+    std::shared_ptr<cgEngine> _engine;
+    Uncopied<EngineDesk> engineDesk;
+    RoutineHandle engineRequest;
+    RoutineHandle turn;
+    std::vector<Ref<cgSquareScript>> _squares;
+    std::vector<Ref<FigureHolder>> _figureHolders;
+    std::vector<Piece> _livePieces;
+    std::vector<Piece> _deadPieces;
+    Piece _downPiece; // the selected one
+    Ref<Camera> _camera;
+    Ref<SecondScenePositionController> _scenePositionController;
+    Ref<FatalityController> fatalityController;
+    int _loggedMoves = 0;
+    bool chessTaken = false; // the selected piece is held: the next tap carries it
+    bool isFlagsPlaced = false;
+    bool shownIn2D = false;
+    bool _gameEnded = false;
 };
 
 } // namespace kestrava

@@ -24,4 +24,7 @@ inline void setDeveloperMode(bool on) {
     detail::developerMode = on;
 }
 
+// Halts the program in a debugger; without one it does nothing.
+void breakIntoDebugger();
+
 } // namespace kestrava

@@ -22,6 +22,7 @@ std::optional<Key> keyNamed(std::string_view name) {
         {"tab", Key::Tab},
         {"backspace", Key::Backspace},
         {"delete", Key::Delete},
+        {"f1", Key::F1},
         {"f11", Key::F11},
         {"leftcontrol", Key::LeftControl},
         {"ctrl", Key::LeftControl},

@@ -10,7 +10,7 @@ namespace kestrava {
 enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Left, Right, Up, Down, Home, End,
-    Space, Enter, Escape, Tab, Backspace, Delete, F11,
+    Space, Enter, Escape, Tab, Backspace, Delete, F1, F11,
     LeftControl, RightControl, LeftShift, RightShift,
     Count
 };

@@ -1,0 +1,55 @@
+#include "match/battle_analytics.h"
+
+#include "chess/move.h"
+#include "match/chess_board_script.h"
+#include "player/accounts.h"
+#include "player/player_data.h"
+
+#include <cstdio>
+
+namespace kestrava {
+namespace {
+
+std::optional<int> secondOfDay(const std::string& time) {
+    unsigned hours = 0;
+    unsigned minutes = 0;
+    if (std::sscanf(time.c_str(), "%2u:%2u", &hours, &minutes) != 2 || hours > 23 || minutes > 59) return {};
+    return static_cast<int>(hours * 3600 + minutes * 60);
+}
+
+} // namespace
+
+std::int64_t BattleAnalytics::EstimateBattleDurationInSeconds(const MoveList& moves) {
+    if (moves.empty()) return 0;
+    const std::optional<int> first = secondOfDay(moves.front()->time);
+    const std::optional<int> last = secondOfDay(moves.back()->time);
+    return first && last ? std::max(*last - *first, 0) : 0;
+}
+
+void BattleAnalytics::OnBattleEnded(BattleResult result) {
+    if (!PlayerData::Account) return;
+    PlayerStats& stats = PlayerData::Account->PlayerStats;
+    const MoveList& moves = cgChessBoardScript->GetMoves();
+    stats.totalGamesWon += result == BattleResult::Win;
+    stats.totalGamesLost += result == BattleResult::Lose;
+    stats.totalGamesTie += result == BattleResult::Tie;
+
+    int kills = 0;
+    for (const MovePtr& move : moves) {
+        const PieceCode victim = chess::typeOf(move->capturedType);
+        kills += victim != chess::empty;
+        stats.totalQueenKills += victim == chess::queen;
+        stats.totalPawnKills += victim == chess::pawn;
+        stats.totalChecks += move->gaveCheck;
+    }
+    stats.totalKills += kills;
+    stats.totalFirstBlood += kills > 0;
+
+    const std::int64_t duration = EstimateBattleDurationInSeconds(moves);
+    stats.totalPlayTime += duration;
+    stats.longestBattle = std::max(stats.longestBattle, duration);
+    PlayerData::Account->History.push_back(result);
+    Accounts::saveResults(*PlayerData::Account);
+}
+
+} // namespace kestrava

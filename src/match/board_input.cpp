@@ -1,0 +1,170 @@
+// From taps and keys to moves. A move takes two taps: the first selects a piece, the second carries it to a square.
+#include "chess/board.h"
+#include "figures/figure_holder.h"
+#include "figures/figure_mover.h"
+#include "match/chess_board_script.h"
+#include "match/chess_piece_script.h"
+#include "match/game_manager.h"
+#include "match/square_script.h"
+#include "platform/core/log.h"
+#include "platform/core/process.h"
+#include "platform/core/scene_object.h"
+#include "platform/input/device.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/ui/interface.h"
+
+#include <algorithm>
+
+namespace kestrava {
+namespace {
+
+using Mark = cgSquareScript::Mark;
+
+constexpr float rayReach = 100;      // metres
+constexpr float beaconReach = 0.27f; // square widths
+
+// Castling is entered by carrying the king to its rook.
+Square squareToTap(const cgSimpleMove& move) {
+    const auto* castling = dynamic_cast<const cgCastlingMove*>(&move);
+    return castling ? castling->secondFrom : move.to;
+}
+
+bool chordPressed(Key key) {
+    return (Input::keyHeld(key) && Input::keyPressed(Key::LeftControl)) ||
+           (Input::keyHeld(Key::LeftControl) && Input::keyPressed(key));
+}
+
+} // namespace
+
+void cgChessBoardScript::_pieceDown(Piece piece) {
+    if (const Ref<figureMover> figure = piece && piece->square ? piece->square->holder()->figure : nullptr) {
+        if (figure->thisCharacter) characterTapped.raise(figure->thisCharacter, figure->playerType);
+    }
+    if (!playerCanMove()) return;
+    if (turnUnderWay()) return skipByTap();
+    if (chessTaken || !piece) return;
+
+    UnhighlightMoves();
+    dropSelection();
+    _downPiece = piece;
+    if (highlightLegalMoves && piece->white() == _abstractBoard->WhiteTurnToMove()) {
+        lightTargetsOf(*piece);
+        piece->square->setMark(Mark::Selected);
+        piece->SetFlagUpward();
+    }
+}
+
+void cgChessBoardScript::skipByTap() {
+    if (figureMoving()) SkipAnimations();
+}
+
+void cgChessBoardScript::lightTargetsOf(const cgChessPieceScript& piece) {
+    for (const MovePtr& move : _abstractBoard->findStrictLegalMoves(piece.white())) {
+        if (squareAt(move->from) != piece.square) continue;
+        squareAt(squareToTap(*move))->setMark(move->capturedType != chess::empty ? Mark::Capture : Mark::Target);
+    }
+}
+
+void cgChessBoardScript::dropSelection() {
+    if (_downPiece) _downPiece->SetFlagDown();
+    _downPiece = {};
+    chessTaken = false;
+}
+
+void cgChessBoardScript::readPointer() {
+    if (!Input::pointer().pressed || GameManager::Pause || Interface::coversPointer()) return;
+    if (playerCanMove() && turnUnderWay()) return skipByTap();
+    if (!_downPiece) return;
+
+    // The tap that selected the piece must not also carry it, whatever lies behind the figure.
+    if (const Ref<cgSquareScript> aim = chessTaken ? squareAimedAt(Input::pointer().position) : nullptr)
+        _downPiece->object().setPosition(aim->object().position());
+    _pieceUp(_downPiece);
+}
+
+// What shows on top is what is tapped: a target's beacon, else a figure's body, else the square under the pointer.
+Ref<cgSquareScript> cgChessBoardScript::squareAimedAt(vec2 pixel) const {
+    const Ray ray = _camera->screenRay(pixel);
+    for (const Ref<cgSquareScript>& square : _squares) {
+        if (square->mark() != Mark::Target) continue;
+        const vec3 centre = square->object().position();
+        const vec3 normal = square->object().forward();
+        const vec3 onBoard = ray.at(glm::dot(centre - ray.origin, normal) / glm::dot(ray.direction, normal));
+        if (glm::distance(onBoard, centre) < beaconReach * square->width()) return square;
+    }
+
+    const std::optional<RayHit> hit = castRay(ray, rayReach);
+    if (!hit || !hit->collider->object().isInside(object())) return {};
+    const Piece piece = hit->collider->object().getInParents<cgChessPieceScript>();
+    return piece ? piece->square : _findSquareAt(hit->point);
+}
+
+Ref<cgSquareScript> cgChessBoardScript::_findSquareAt(vec3 point) const {
+    return std::ranges::min(_squares, {},
+                            [&](const auto& square) { return glm::distance(square->object().position(), point); });
+}
+
+MovePtr cgChessBoardScript::moveOfDrop() {
+    if (!_downPiece || !playerCanMove() || turnUnderWay()) return {};
+    const Ref<cgSquareScript> target = _findSquareAt(_downPiece->object().position());
+    MovePtr found;
+    for (const MovePtr& move : _abstractBoard->findStrictLegalMoves(whiteTurnToMove)) {
+        if (squareAt(move->from) == _downPiece->square && squareAt(squareToTap(*move)) == target) found = move;
+    }
+    return found && _abstractBoard->verifyLegality(found) ? found : nullptr;
+}
+
+void cgChessBoardScript::_pieceUp(Piece piece) {
+    if (const MovePtr move = moveOfDrop()) {
+        _abstractBoard->curPromotion = chess::queen;
+        return _pieceUpping(move);
+    }
+
+    PieceMoveToSquare(piece, piece->square);
+    if (chessTaken && piece != _downPiece) {
+        dropSelection();
+        _pieceDown(piece);
+    }
+    if (_downPiece) chessTaken = true;
+}
+
+// The engine's reply is asked for when the turn has ended.
+void cgChessBoardScript::_pieceUpping(MovePtr legalMove) {
+    UnhighlightMoves();
+    dropSelection();
+    _makeMove(std::move(legalMove));
+}
+
+void cgChessBoardScript::readShortcuts() {
+    if (device().isTyping()) return;
+    if (chordPressed(Key::C))
+        device().setClipboardText(cgNotation(_abstractBoard).writeFullNotation(cgNotation::NotationType::Algebraic));
+    if (online() || _gameEnded || GameManager::Pause) return;
+    if (chordPressed(Key::V)) pasteGame();
+    if (!developerMode() || Input::controlHeld()) return;
+
+    if (Input::keyHeld(Key::F1)) breakIntoDebugger();
+    if (Input::keyHeld(Key::U) && !GetMoves().empty()) {
+        RevertLastMove();
+        Log::debug("{}", _abstractBoard->boardToString());
+    }
+    if (Input::keyHeld(Key::V) && !turnUnderWay()) {
+        for (const MovePtr& move : _abstractBoard->findStrictLegalMoves(whiteTurnToMove)) {
+            if (dynamic_cast<const cgCastlingMove*>(move.get())) return _pieceUpping(move);
+        }
+    }
+}
+
+void cgChessBoardScript::pasteGame() {
+    const std::string text = device().clipboardText();
+    Log::debug("Pasted game from clipboard: {}", text);
+    cgNotation notation;
+    notation.Read(text);
+    // Notation is read from the standard start.
+    const bool standard = _abstractBoard->duplicate()->revertToStart().squares == cgBoard::defaultStartPosition;
+    if (standard && !notation.moves.empty()) replaceGame(notation.moves);
+}
+
+} // namespace kestrava

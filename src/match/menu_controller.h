@@ -1,0 +1,65 @@
+// MenuController: the screens around the board: the pause menu, the character screen, draw and concession, and the
+// three end screens.
+#pragma once
+
+#include "platform/assets/texture.h"
+#include "player/enumerations.h"
+
+namespace kestrava {
+
+class Image;
+class Text;
+class cgChessBoardScript;
+
+class MenuController : public Component {
+public:
+    void OpenEnvironmentAdditiveScene(const std::string& name);
+    void OpenEnvironmentScene();
+    void OpenChessScene(const std::string& name);
+    void RestartScene();
+
+    void ChangeScreen(Ref<SceneObject> newScreen);
+    void CloseChooseTeamArea();
+    void OpenCharacterScreen();
+    void CloseCharacterScreen();
+    void OpenMenuArea();
+    void Back();
+
+    // Offline, a draw that is offered is agreed.
+    void OfferDraw();
+    void OpenDefeatScreenByConcede();
+
+    void openEndScreen(BattleResult result);
+    void OpenDefeatScreen();
+    void OpenDrawScreen();
+    void OpenWinScreen();
+    // Without sounds.
+    void MultiplayerOpenDrawScreen() { showEnd(drawFlag, drawBackground); }
+
+    Ref<SceneObject> menuArea;
+    Ref<SceneObject> board;
+    Ref<SceneObject> gameUI;
+    Ref<SceneObject> chooseTeamPanel;
+    Ref<SceneObject> gameOverPanel;
+    Ref<SceneObject> characterPanel;
+    std::function<bool()> hasCurrentCharacter; // of the character panel
+    Ref<Image> background;
+    Sprite defeatBackground;
+    Sprite winBackground;
+    Sprite drawBackground;
+    Ref<SceneObject> defeatFlag;
+    Ref<SceneObject> winFlag;
+    Ref<SceneObject> drawFlag;
+    Ref<Text> endReason;
+    std::vector<Ref<SceneObject>> objectsToHideAfterGameEnd;
+    std::string sceneName; // of a scene that joins this one on the first frame; empty for none
+    Ref<cgChessBoardScript> cgChessBoard;
+
+private:
+    void onFirstFrame() override;
+    void showEnd(Ref<SceneObject> banner, Sprite back);
+
+    Ref<SceneObject> lastScreen;
+};
+
+} // namespace kestrava

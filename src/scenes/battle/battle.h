@@ -1,0 +1,60 @@
+// Battle: a battle scene while it is being built, and the builders of its parts in the order in which they run.
+#pragma once
+
+#include "match/chess_board_script.h"
+#include "scenes/kit/panel.h"
+#include "scenes/places.h"
+
+namespace kestrava {
+
+class CameraController;
+class GameAnalyser;
+class GameManager;
+class TransitionObjectsHolder;
+class UIObjectsSetupper;
+class ViewSwitcher;
+
+struct Battle {
+    Place place;
+    Ref<SceneObject> logic; // holds the controllers that belong to no other object
+    Ref<MenuController> menu;
+    Ref<ModesController> modes;
+    Panel canvas;      // popups go here, last
+    Panel matchScreen; // what a cinematic puts away
+    Panel gameUI;      // in the match screen: what the character screen puts away
+
+    // From addBoard
+    Ref<cgChessBoardScript> board;
+    Ref<BoardCreator> creator;
+    Ref<GameManager> manager;
+    Ref<CameraController> camera;
+    Ref<TransitionObjectsHolder> transition;
+
+    // From addMatchInterface
+    Ref<ViewSwitcher> viewSwitcher;
+    Ref<UIObjectsSetupper> interfaceOptions;
+    Ref<Image> characterPortrait; // on the button that opens the character screen
+
+    // From addAnalysis
+    Ref<GameAnalyser> analyser;
+    Ref<SceneObject> analysisScreen;
+};
+
+void addBoard(Battle& battle);
+void addMatchInterface(Battle& battle);
+void addAnalysis(Battle& battle);
+void addPromotionMenu(const Battle& battle);
+void addPauseMenu(const Battle& battle);
+void addEndScreen(const Battle& battle);
+// The panel that the scene opens on, and the set-up, which runs as soon as it is created: so this one comes last.
+void addOpening(const Battle& battle);
+
+// The squares of a rules board in the xy plane of `holder`, facing -z, with the first rank at the bottom.
+std::vector<Ref<cgSquareScript>> addSquares(SceneObject& holder, const cgBoard& board);
+inline constexpr float squareWidth = 1.6f;
+
+// The scene of the developer's plain board.
+void buildPlainBoardScene();
+inline constexpr const char* plainBoardScene = "PlainBoard";
+
+} // namespace kestrava

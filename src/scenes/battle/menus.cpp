@@ -1,0 +1,154 @@
+// The panels that come over the board: the opening, the promotion, the pause menu and the end screen.
+#include "match/game_analyser.h"
+#include "match/match_displays.h"
+#include "match/menu_controller.h"
+#include "match/modes_controller.h"
+#include "match/promotion_controller.h"
+#include "match/set_game_mode.h"
+#include "platform/core/process.h"
+#include "scenes/battle/battle.h"
+#include "shell/scene_changer.h"
+
+namespace kestrava {
+namespace {
+
+void leadsToMainMenu(const Panel& button) {
+    button.onClick(button.add<SceneChangerUI>(), &SceneChangerUI::ChangeScene);
+}
+
+// A tile of two lines, whose child "Chosen" shows while it is the choice.
+Panel addChoice(const Panel& row, const std::string& name, const std::string& detail) {
+    const Panel tile = row.column(0).named(name).background("card_ink").on(Tone::Ink).fillWidth().height(124);
+    tile.align(Anchor::center).padding({12, 0, 12, 4}).tappable();
+    tile.image("card_red").named("Chosen").stretch().hidden();
+    tile.text(name).font(Font::Bold).oneLine().align(Anchor::center);
+    tile.note(detail).color(Theme::paper).oneLine().align(Anchor::center);
+    return tile;
+}
+
+void addClockChoices(const Panel& sheet, Ref<ModesController> modes) {
+    sheet.heading("Clock");
+    const Panel row = sheet.row(10);
+    const auto add = [&](const char* name, const char* detail, void (ModesController::*choose)()) {
+        modes->outlines.push_back(addChoice(row, name, detail).onClick(modes, choose).child("Chosen"));
+    };
+    add("Classic", "60 s a move", &ModesController::SetClassicMode);
+    add("Bullet 5", "5 minutes", &ModesController::SetBullet5Mode);
+    add("Bullet 5+2", "5 min + 2 s", &ModesController::SetBullet52Mode);
+    add("Standard 10", "10 minutes", &ModesController::SetStandard10Mode);
+    add("Standard 30", "30 minutes", &ModesController::SetStandard30Mode);
+}
+
+void addSideChoices(const Panel& sheet, Ref<SetGameMode> setter) {
+    sheet.heading("Side");
+    const Panel row = sheet.row(10);
+    const auto add = [&](const char* name, const char* detail, GameManager::Choice choice) {
+        const Panel tile = addChoice(row, name, detail).onClick(setter, [setter, choice] { setter->chooseSide(choice); });
+        setter->sideOutlines.push_back(tile.child("Chosen"));
+    };
+    add("White", "against the engine", GameManager::whiteAgainstEngine);
+    add("Black", "against the engine", GameManager::blackAgainstEngine);
+    add("Two players", "on this device", GameManager::twoPlayers);
+}
+
+// The set-up's own controls, which the player never sees: SetGameMode works them.
+Ref<SetGameMode> addSetUp(const Battle& battle) {
+    const Panel controls = battle.canvas.column().named("Set-up").hidden();
+    const std::vector<std::string> teams{"Minamoto", "Satoshi", "Shimazu", "Army"};
+    const Ref<SetGameMode> setter = SceneObject::create("Game mode")->add<SetGameMode>();
+    GameManager& manager = *battle.manager;
+    setter->mode = manager.gameMode = controls.dropdown("Match", {"White", "Black", "Two players", "Online"});
+    setter->color1 = manager.firstColor = controls.dropdown("White team", teams);
+    setter->color2 = manager.secondColor = controls.dropdown("Black team", teams);
+    setter->button = controls.button("Start").onClick(battle.manager, &GameManager::SetupGame);
+    battle.menu->chooseTeamPanel = controls;
+    return setter;
+}
+
+} // namespace
+
+void addOpening(const Battle& battle) {
+    const Ref<SetGameMode> setter = addSetUp(battle);
+    const Panel popup = battle.canvas.popup("Prepare for battle", 1400).named("Opening").spacing(14);
+    addClockChoices(popup, battle.modes);
+    if (SetGameMode::singlePlayer()) addSideChoices(popup, setter);
+
+    const Panel buttons = popup.row().padding({0, 22, 0, 0});
+    leadsToMainMenu(buttons.button("Back").withIcon("back").shortcut(Key::Escape));
+    buttons.spacer();
+    const Panel begin = buttons.button("Battle", Tone::Red).withIcon("battle").width(420).closes(popup);
+    begin.onClick(setter, &SetGameMode::applySide);
+    begin.onClick(battle.manager, [manager = battle.manager] { manager->SetPause(false); });
+    begin.onClick(battle.modes, &ModesController::StartTimer);
+    battle.modes->battleButton = begin;
+    battle.modes->battleButton->interactable = false;
+}
+
+void addPromotionMenu(const Battle& battle) {
+    const Ref<PromotionController> promotion = battle.board->promotionController = battle.logic->add<PromotionController>();
+    const Panel popup = battle.canvas.popup("Promotion", 1100).hidden();
+    promotion->_boardCreator = battle.creator;
+    promotion->promotionMenu = popup;
+
+    const Panel row = popup.row(16);
+    for (const PieceCode choice : {chess::queen, chess::rook, chess::bishop, chess::knight}) {
+        const char* name = memberName(Characters::Role(choice - 1));
+        const Panel card = row.column(8).named(name).background("card_ink").on(Tone::Ink).fillWidth().padding(18);
+        card.tappable().onClick(promotion, [promotion, choice] { promotion->ChooseNewFigure(choice); });
+        promotion->portraits.emplace_back(choice, card.picture(vec2(190)));
+        card.text(name).font(Font::Bold).align(Anchor::center);
+    }
+}
+
+void addPauseMenu(const Battle& battle) {
+    const Ref<MenuController> menu = battle.menu;
+    const Panel area = battle.canvas.screen("Pause menu").hidden();
+    menu->menuArea = area;
+    const Panel popup = area.popup("Menu", 680).spacing(12);
+    popup.button("Resume", Tone::Red).withIcon("play").shortcut(Key::Escape).onClick(menu, &MenuController::Back);
+
+    const auto askFirst = [&](const char* label, const char* icon, const char* question, const char* yes) {
+        const Confirmation asking = area.confirmation(label, question, yes);
+        popup.button(label).withIcon(icon).opens(asking.popup);
+        return asking.yes;
+    };
+    askFirst("Offer draw", "draw", "End this battle with no victor?", "Offer").onClick(menu, &MenuController::OfferDraw);
+    askFirst("Concede", "concede", "Lay down your arms? It counts as a defeat.", "Yield")
+        .onClick(menu, &MenuController::OpenDefeatScreenByConcede);
+    askFirst("Restart", "restart", "Abandon this battle and begin another?", "Begin again")
+        .onClick(menu, &MenuController::RestartScene);
+    leadsToMainMenu(askFirst("Exit", "exit", "Abandon this battle and return to the main menu?", "Leave"));
+    if (developerMode()) popup.button("Plain board").onClick(menu, [menu] { menu->OpenChessScene(plainBoardScene); });
+}
+
+void addEndScreen(const Battle& battle) {
+    MenuController& menu = *battle.menu;
+    const Panel screen = battle.canvas.screen("End screen").hidden();
+    screen.add<Group>();
+    screen.add<LateEntrance>();
+    menu.gameOverPanel = screen;
+    menu.background = screen.picture({}).stretch().catchesPointer();
+    menu.background->fit = Image::Fit::Cover;
+    menu.winBackground = Theme::sprite("end/back_win");
+    menu.defeatBackground = Theme::sprite("end/back_defeat");
+    menu.drawBackground = Theme::sprite("end/back_draw");
+
+    const auto addBanner = [&](const char* key, const char* name) {
+        return screen.image(key).named(name).at(Anchor::top).hidden().object();
+    };
+    menu.winFlag = addBanner("end/banner_win", "Victory");
+    menu.defeatFlag = addBanner("end/banner_defeat", "Defeat");
+    menu.drawFlag = addBanner("end/banner_draw", "Draw");
+
+    const Panel foot = screen.column(10).background("card_ink").at(Anchor::bottom, {0, 36}).width(1040).padding({28, 18, 28, 26});
+    menu.endReason = foot.heading({}).align(Anchor::center).height(64);
+    const Panel buttons = foot.row(14);
+    const Panel analyse = buttons.button("Analysis", Tone::Paper).withIcon("history").fillWidth();
+    analyse.closes(screen).opens(battle.analysisScreen).onClick(battle.analyser, &GameAnalyser::SetupAnalyser);
+    analyse.onClick(battle.analyser, &GameAnalyser::OpenMovesListPanel);
+    buttons.button("Play again", Tone::Red).withIcon("restart").fillWidth().onClick(battle.menu, &MenuController::RestartScene);
+    leadsToMainMenu(buttons.button("Main menu", Tone::Paper).withIcon("home").fillWidth());
+    Panel(battle.analysisScreen).child("Back").opens(screen);
+}
+
+} // namespace kestrava
