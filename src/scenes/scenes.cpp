@@ -6,6 +6,7 @@
 #include "platform/core/scene_loader.h"
 #include "platform/storage/data_folder.h"
 #include "player/character.h"
+#include "scenes/battle_scene.h"
 #include "scenes/figure_templates.h"
 #include "scenes/kit/panel.h"
 #include "scenes/toasts.h"
@@ -44,6 +45,7 @@ void playButtonSound() {
 
 void registerScenes() {
     Character::buildFigureTemplate = buildFigureTemplate;
+    registerBattleScenes();
     SceneLoader::add({.key = firstScene, .build = [] {}});
 }
 
