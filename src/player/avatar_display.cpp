@@ -8,7 +8,7 @@
 namespace kestrava {
 
 void AvatarDisplay::onEnable() {
-    if (loadMyAvatarWhenEnabled && PlayerData::Account) {
+    if (loadMyAvatarWhenEnabled && PlayerData::Account && Accounts::hasChosenAvatar(*PlayerData::Account)) {
         RefreshMyAvatar();
     }
 }

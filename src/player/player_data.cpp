@@ -29,6 +29,14 @@ void PlayerData::SwitchAccount(std::shared_ptr<kestrava::Account> newAccount) {
     TokenManager::store(Account->AccessToken, Account->RefreshToken);
 }
 
+void PlayerData::forgetAccount() {
+    Account = nullptr;
+    Army.reset();
+    ColorIndex = -1;
+    id = 0;
+    TokenManager::store({}, {});
+}
+
 void PlayerData::saveProgressOf(const Character& character) {
     if (Account) character.saveProgress(Account->AccountIndex);
 }

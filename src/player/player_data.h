@@ -15,6 +15,8 @@ struct PlayerData {
     static void AddNewCharacter(Character* newCharacter);
     // Makes the account and its tokens current. The avatar and the birth date stay as they are.
     static void SwitchAccount(std::shared_ptr<kestrava::Account> newAccount);
+    // Leaves no current account, and none of its tokens.
+    static void forgetAccount();
     // Writes the character's own progress into the current account's file, if there is a current account.
     static void saveProgressOf(const Character& character);
 

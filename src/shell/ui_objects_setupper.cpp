@@ -47,7 +47,8 @@ void JoystickHolder::onDisable() {
     }
 }
 
-void CharecterIconsTypeSetupper::ChangeIcons() {}
+void CharecterIconsTypeSetupper::ChangeIcons() {
+}
 
 void UIObjectsSetupper::onFirstFrame() {
     SetupProfileImageUI();

@@ -1,0 +1,113 @@
+#include "player/account_creator.h"
+
+#include "platform/core/game_clock.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/text_field.h"
+#include "player/account_switcher.h"
+#include "player/character_catalogue.h"
+#include "player/player_data.h"
+#include "shell/main_menu_panel_switcher.h"
+
+namespace kestrava {
+namespace {
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
+} // namespace
+
+Routine setUpNewAccount(AccountPtr account, Ref<Accounts> accounts, Ref<ArmyController>) {
+    PlayerData::Account = account;
+    PlayerData::Army.reset();
+    co_await nextFrame();
+    account->AvailableCharacters = CharacterCatalogue::shipped().startingRoster(ClanName(account->ColorIndex));
+    for (Character* character : account->AvailableCharacters) character->resetProgress();
+    const auto first = account->AvailableCharacters.begin();
+    account->Army.emplace().SetupArmy({first, first + Army::size});
+    Accounts::LocalSaveAccount(*account);
+    accounts->SwitchAccount();
+}
+
+void AccountCreator::begin() {
+    if (accounts->accountSwitcher->refusesAnother()) return;
+    accounts->accountSwitcher->accountSwitchingPopup->setActive(false);
+    ChooseArmy();
+}
+
+void AccountCreator::cancel() {
+    // The clan page writes its choice straight into the player's colour.
+    PlayerData::ColorIndex = PlayerData::Account ? PlayerData::Account->ColorIndex : -1;
+    mainMenuPanelSwitcher->BackToMainScreen();
+}
+
+void AccountCreator::chooseClan(int position) {
+    select_clan->selectSilently(position);
+    PlayerData::ColorIndex = position - 1;
+    showClan();
+}
+
+void AccountCreator::showClan() {
+    const bool chosen = PlayerData::ColorIndex != -1;
+    clanBackground->sprite = chosen ? redBlack : blackBack;
+    clanName->text = chosen ? PlayerData::Clan() + " CLAN" : "NO CLAN";
+}
+
+void AccountCreator::ChooseArmy() {
+    mainMenuPanelSwitcher->OpenPanel(clanChooserPanel);
+}
+
+std::optional<Date> AccountCreator::birthDate() const {
+    if (select_day->selected() == 0 || select_month->selected() == 0 || select_year->selected() == 0) return {};
+    const auto date = std::chrono::year(std::stoi(select_year->selectedText())) / select_month->selected() /
+                      std::stoi(select_day->selectedText());
+    return date.ok() ? std::optional<Date>(date) : std::nullopt;
+}
+
+bool AccountCreator::AgeCheck() const {
+    using namespace std::chrono;
+    const std::optional<Date> born = birthDate();
+    const year_month_day today(floor<days>(GameClock::localTime()));
+    return born && year_month_day(*born) <= today - years(min_Restricted_Age);
+}
+
+void AccountCreator::OpenAgeRestrictedArea() {
+    ageRestrictedArea->setActive(true);
+}
+
+void AccountCreator::SaveAccountInfo() {
+    if (saving) return;
+    const bool filled = !trimmed(select_name->text()).empty() && !trimmed(select_email->text()).empty() &&
+                        select_clan->selected() != 0 && birthDate();
+    if (!filled) return notAllFieldsAreFilled->setActive(true);
+    if (PlayerData::ColorIndex == -1) return chooseClanPopup->setActive(true);
+    if (!AgeCheck()) return OpenAgeRestrictedArea();
+    accounts->startRoutine(save()); // the store outlasts the form, so an account is never left half made
+}
+
+Routine AccountCreator::save() {
+    const AccountPtr account = accounts->CreateAccount({.ColorIndex = PlayerData::ColorIndex,
+                                                        .PlayerName = trimmed(select_name->text()),
+                                                        .Email = trimmed(select_email->text()),
+                                                        .Clan = PlayerData::Clan(),
+                                                        .BirthDate = *birthDate(),
+                                                        .AvatarId = PlayerData::avatarId});
+    if (!account) co_return;
+    PlayerData::birth_date = account->BirthDate;
+    saving = true;
+    co_await setUpNewAccount(account, accounts, armyController);
+    saving = false;
+    clearFields();
+    accountCreated.raise();
+}
+
+void AccountCreator::clearFields() {
+    for (const Ref<TextField>& field : {select_name, select_email}) field->setText({});
+    for (const Ref<Dropdown>& part : {select_day, select_month, select_year}) part->select(0);
+}
+
+} // namespace kestrava

@@ -1,0 +1,169 @@
+// An account in the settings store: keys that end in its index, and one progress file for each of its characters.
+#include "backend/token_manager.h"
+#include "platform/crypto/crypto.h"
+#include "platform/storage/settings_store.h"
+#include "player/account_values.h"
+#include "player/accounts.h"
+#include "player/character.h"
+
+#include <fmt/format.h>
+
+namespace kestrava {
+namespace {
+
+using namespace SettingsStore;
+
+std::string keyOf(const char* name, int accountIndex) {
+    return name + std::to_string(accountIndex);
+}
+
+// Characters stored by their indexes, one key for each place.
+struct CharacterKeys {
+    const char* prefix;
+    int places;
+
+    std::string key(int accountIndex, int place) const {
+        return fmt::format("{}{}Index{}", prefix, accountIndex, place);
+    }
+
+    std::vector<Character*> read(int accountIndex) const {
+        std::vector<int> indexes;
+        for (int place = 0; place < places && has(key(accountIndex, place)); ++place) {
+            indexes.push_back(getInt(key(accountIndex, place)));
+        }
+        return Character::GetCharactersByIndexes(indexes);
+    }
+
+    void write(int accountIndex, const std::vector<Character*>& characters) const {
+        for (int place = 0; const Character* character : characters) {
+            setInt(key(accountIndex, place++), character->index);
+            character->saveProgress(accountIndex);
+        }
+    }
+
+    void erase(int accountIndex, bool withProgress) const {
+        for (int place = 0; place < places; ++place) {
+            const std::string name = key(accountIndex, place);
+            if (!has(name)) continue;
+            if (withProgress) {
+                CharacterProgress::removeCharacterProgress(CharacterProgress::fileNameFor(accountIndex, getInt(name)));
+            }
+            SettingsStore::remove(name);
+        }
+    }
+};
+
+constexpr CharacterKeys armyKeys{"ArmyCharacter", Army::size};
+constexpr CharacterKeys ownedKeys{"AvailableCharacter", 32};
+
+std::string readToken(const std::string& key) {
+    const std::string stored = getString(key);
+    try {
+        return stored.empty() ? stored : TokenManager::Decrypt(stored);
+    } catch (const Crypto::Error&) {
+        return stored;
+    }
+}
+
+Account readAccount(int slot) {
+    const auto key = [slot](const char* name) { return keyOf(name, slot); };
+    // The slot is the index: to trust a damaged "AccountIndex" would be to save over another account.
+    Account account{.AccountIndex = slot,
+                    .ColorIndex = getInt(key("ColorIndex")),
+                    .PlayerName = getString(key("PlayerName")),
+                    .Email = getString(key("Email")),
+                    .Clan = getString(key("Clan")),
+                    .BirthDate = readDate(getString(key("Date"))),
+                    .Id = getInt(key("Id")),
+                    .PlayerStats = readStats(getString(key("PlayerStats"))),
+                    .History = readHistory(getString(key("History"))),
+                    .AvatarId = getInt(key("AvatarId")),
+                    .AccessToken = readToken(key("AccessToken")),
+                    .RefreshToken = readToken(key("RefreshToken")),
+                    .AvailableCharacters = ownedKeys.read(slot)};
+    if (account.ColorIndex < 0 || account.ColorIndex >= clanCount) account.ColorIndex = 0;
+    if (auto army = armyKeys.read(slot); army.size() == Army::size) account.Army.emplace().SetupArmy(std::move(army));
+    return account;
+}
+
+} // namespace
+
+void Accounts::LoadSavedAccountsValues() {
+    for (int slot = 0; slot < MaxAccountCount; ++slot) {
+        if (has(keyOf("PlayerName", slot))) _availableAccounts.push_back(std::make_shared<Account>(readAccount(slot)));
+    }
+}
+
+void Accounts::LocalLoadCharacterProgress(const Account& account) {
+    // Also without an army: else the next save would write another account's progress into this one's files.
+    std::vector<Character*> characters = account.AvailableCharacters;
+    if (account.Army) {
+        for (Character* member : account.Army->GetCharacters()) {
+            if (std::ranges::count(characters, member) == 0) characters.push_back(member);
+        }
+    }
+    for (Character* character : characters) character->loadProgress(account.AccountIndex);
+}
+
+void Accounts::LocalSaveAccount(const Account& account) {
+    const auto key = [&](const char* name) { return keyOf(name, account.AccountIndex); };
+    setString(key("PlayerName"), account.PlayerName);
+    setString(key("Email"), account.Email);
+    setString(key("Clan"), account.Clan);
+    setInt(key("AccountIndex"), account.AccountIndex);
+    setInt(key("ColorIndex"), account.ColorIndex);
+    setString(key("Date"), writeDate(account.BirthDate));
+    setInt(key("Id"), account.Id);
+    saveResults(account);
+    setInt(key("AvatarId"), account.AvatarId);
+    saveTokens(account);
+    SaveArmy(account);
+}
+
+void Accounts::SaveArmy(const Account& account) {
+    armyKeys.write(account.AccountIndex, account.Army.value().GetCharacters());
+    SaveAvailableCharacters(account);
+}
+
+void Accounts::SaveAvailableCharacters(const Account& account) {
+    ownedKeys.write(account.AccountIndex, account.AvailableCharacters);
+}
+
+void Accounts::saveResults(const Account& account) {
+    setString(keyOf("PlayerStats", account.AccountIndex), writeStats(account.PlayerStats));
+    setString(keyOf("History", account.AccountIndex), writeHistory(account.History));
+}
+
+void Accounts::saveTokens(const Account& account) {
+    setString(keyOf("AccessToken", account.AccountIndex), TokenManager::Encrypt(account.AccessToken));
+    setString(keyOf("RefreshToken", account.AccountIndex), TokenManager::Encrypt(account.RefreshToken));
+}
+
+void Accounts::saveAvatar(const Account& account) {
+    setInt(keyOf("AvatarAssembled", account.AccountIndex), 1);
+    setInt(keyOf("AvatarId", account.AccountIndex), account.AvatarId);
+}
+
+bool Accounts::hasChosenAvatar(const Account& account) {
+    return getInt(keyOf("AvatarAssembled", account.AccountIndex)) == 1;
+}
+
+void Accounts::RemoveArmyData(int accountIndex, bool accountDeleting) {
+    armyKeys.erase(accountIndex, accountDeleting);
+}
+
+void Accounts::RemoveAvailableCharactersData(int accountIndex, bool accountDeleting) {
+    ownedKeys.erase(accountIndex, accountDeleting);
+}
+
+void Accounts::RemoveAccountData(int accountIndex) {
+    if (!has(keyOf("PlayerName", accountIndex))) return;
+    for (const char* name : {"PlayerName", "Email", "Clan", "Date", "ColorIndex", "Id", "PlayerStats", "History",
+                             "AvatarId", "AccessToken", "RefreshToken", "AccountIndex", "AvatarAssembled"}) {
+        SettingsStore::remove(keyOf(name, accountIndex));
+    }
+    RemoveArmyData(accountIndex, true);
+    RemoveAvailableCharactersData(accountIndex, true);
+}
+
+} // namespace kestrava

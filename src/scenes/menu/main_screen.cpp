@@ -1,0 +1,85 @@
+// The main screen. Until the device has an account, it offers the ways to one in place of the ways into the game.
+#include "player/account_creator.h"
+#include "player/account_switcher.h"
+#include "player/player_data.h"
+#include "player/profile_views.h"
+#include "scenes/menu/avatar_picture.h"
+#include "scenes/menu/menu_scene.h"
+#include "shell/main_menu_panel_switcher.h"
+#include "shell/panel_widgets.h"
+#include "shell/start_up.h"
+
+namespace kestrava {
+namespace {
+
+constexpr float columnWidth = 560;
+
+Panel addEntry(Panel column, std::string label, const std::string& icon) {
+    return column.button(std::move(label)).height(104).textSize(40).withIcon(icon);
+}
+
+Panel addLeadingEntry(Panel column, std::string label, const std::string& icon) {
+    return column.button(std::move(label), Tone::Red).height(132).font(Font::Brush).textSize(64).withIcon(icon);
+}
+
+Panel addPlayerCard(Panel screen, const MenuScene& menu) {
+    const Panel card = screen.card().named("Player").at(Anchor::topRight, {-Theme::screenMargin, -32}).padding(16);
+    addAvatarPicture(card, 104);
+    const Panel words = card.column(0).width(300);
+    card.add<PlayerNameDisplay>()->playerName = words.text({}).font(Font::Bold).oneLine();
+    words.note("Switch account");
+    return card.tappable().opens(menu.accountSwitcher->accountSwitchingPopup);
+}
+
+void buildNoAccountPopup(const MenuScene& menu) {
+    const Confirmation asking =
+        menu.popups.confirmation("No account", "An army needs a commander. Make an account first.", "Create account");
+    asking.yes.onClick(menu.accountForm, &AccountCreator::begin);
+    menu.panels->dontHaveAccountPopup = asking.popup;
+}
+
+} // namespace
+
+void buildMainScreen(MenuScene& menu) {
+    const Panel screen(menu.panels->mainMenuScreen);
+    screen.image("fade").color(Color(vec3(Theme::ink), 0.55f)).at(Anchor::left).width(1150).fillHeight();
+    const Panel side = screen.column(28).at(Anchor::left, {50, 20});
+    side.picture({880, 352}, Theme::sprite("logo"));
+    const Panel entries = side.column(16).width(columnWidth);
+
+    const Panel welcome = entries.column(16).named("Welcome");
+    addLeadingEntry(welcome, "Begin", "battle").onClick(menu.accountForm, &AccountCreator::begin);
+    addEntry(welcome, "Sign in", "online").onClick(menu.accountSwitcher, &AccountSwitcher::OpenAccountScreen);
+
+    const Panel game = entries.column(16).named("Game");
+    addLeadingEntry(game, "Battle", "battle").onClick(menu.panels, &MainMenuPanelSwitcher::GoToBattleScreen);
+    addEntry(game, "Army", "army").onClick(menu.panels, &MainMenuPanelSwitcher::GoToTheArmyScreen);
+    addEntry(game, "Profile", "person").onClick(menu.accountSwitcher, &AccountSwitcher::OpenAccountScreen);
+
+    addEntry(entries, "Options", "settings").onClick(menu.panels, [panels = menu.panels, options = menu.optionsScreen] {
+        panels->OpenPanel(options);
+    });
+
+    const Panel player = addPlayerCard(screen, menu);
+    const Panel quit = screen.iconButton("exit", "Quit").at(Anchor::bottomRight, {-Theme::screenMargin, 32});
+    const Confirmation leaving = menu.popups.confirmation("Leave Kestrava?", "Your progress is saved.", "Leave");
+    leaving.yes.onClick(quit.add<ExitGameUI>(), &ExitGameUI::OnButtonClicked);
+    quit.opens(leaving.popup);
+    buildNoAccountPopup(menu);
+
+    const auto showAccount = [=] {
+        const bool hasAccount = PlayerData::Account != nullptr;
+        setActive(welcome, !hasAccount);
+        setActive(game, hasAccount);
+        setActive(player, false); // it reads the account as it appears
+        setActive(player, hasAccount);
+    };
+    const Ref<DefaultEventListener> life = screen.add<DefaultEventListener>();
+    life->enabledEvent.add(life, showAccount);
+    life->firstFrameEvent.add(life, [quit] { setActive(quit, true); }); // unlike a phone, a desktop has a use for it
+    menu.accounts->switched.add(life, showAccount);
+    menu.accountSwitcher->lastAccountGone.add(life, showAccount);
+    menu.accountSwitcher->lastAccountGone.add(menu.panels, &MainMenuPanelSwitcher::BackToMainScreen);
+}
+
+} // namespace kestrava

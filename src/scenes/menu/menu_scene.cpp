@@ -1,0 +1,94 @@
+#include "scenes/menu/menu_scene.h"
+
+#include "platform/render/camera.h"
+#include "player/account_switcher.h"
+#include "player/achievement_manager.h"
+#include "player/character_catalogue.h"
+#include "player/items_service.h"
+#include "scenes/places.h"
+#include "scenes/sound_logic.h"
+#include "shell/look_widgets.h"
+#include "shell/main_menu_panel_switcher.h"
+#include "shell/scene_changer.h"
+#include "shell/start_up.h"
+
+namespace kestrava {
+namespace {
+
+constexpr float screenShade = 0.45f;
+
+void addFogBank(Panel canvas, const std::string& key, float rise, float alpha, float speed) {
+    const Panel bank = canvas.box("Fog").at(Anchor::bottom, {0, rise});
+    const Ref<FogMover> mover = bank.add<FogMover>();
+    mover->fogSpeed = speed;
+    // A strip jumps from the far right to the far left, so the row must be a good deal wider than any screen.
+    for (int place = -2; place < 3; ++place) {
+        const Panel strip = bank.image(key).color({1, 0.96f, 0.92f, alpha});
+        mover->childFogTransforms.push_back(strip.at(Anchor::bottom, {strip.get<Rect>()->size.x * place, 0}));
+    }
+}
+
+void addLandscape() {
+    addPlace(PlaceName::Menu).viewpoint->add<Camera>();
+    const Panel air = Panel::canvas("Air", -1);
+    addFogBank(air, "fog/0", 90, 0.22f, 7);
+    addFogBank(air, "fog/1", -50, 0.3f, 14);
+    addFogBank(air, "fog/2", -150, 0.4f, 24);
+    air.image("vignette").stretch().color({1, 1, 1, 0.6f});
+}
+
+// In the order in which they must be created: the store is wiped before anything reads it.
+Ref<SceneObject> addServices() {
+    const Ref<SceneObject> services = SceneObject::create("Services");
+    services->add<FirstRunCleaner>();
+    services->add<GameSettingsSetup>();
+    services->add<Accounts>()->characters = CharacterCatalogue::shipped().all();
+    services->add<AchievementManager>();
+    services->addChild("Items")->add<ItemsService>()->accounts = services->get<Accounts>();
+    services->addChild("Bindings")->add<BootstrapInstaller>()->itemsContainer = std::make_shared<ItemsContainer>();
+    SceneObject::create("SceneChanger")->add<SceneChanger>()->scenes = {{SceneName::MainMenu, "MainMenu"},
+                                                                        {SceneName::GameBeach, "GameBeach"},
+                                                                        {SceneName::GameYard, "GameYard"},
+                                                                        {SceneName::GameRoom, "GameRoom"}};
+    return services;
+}
+
+} // namespace
+
+Panel MenuScene::screen(const std::string& title) const {
+    const Panel made = canvas.screen(title + " screen").hidden();
+    made.dim(screenShade);
+    made.header(title);
+    made.backButton().closes(made).onClick(panels, &MainMenuPanelSwitcher::BackToMainScreen);
+    return made;
+}
+
+Panel MenuScene::notice(std::string title, std::string message) const {
+    const Panel popup = popups.popup(std::move(title), 900).hidden();
+    popup.text(std::move(message)).align(Anchor::center).fitHeight(110);
+    popup.button("OK", Tone::Red).shortcut(Key::Escape).closes(popup);
+    return popup;
+}
+
+void buildMainMenu() {
+    const Ref<SceneObject> services = addServices();
+    addLandscape();
+    MenuScene menu{.canvas = Panel::canvas("Menu"),
+                   .popups = Panel::canvas("Menu popups", 100),
+                   .sound = addSoundLogic("sounds/menu_theme"),
+                   .panels = services->add<MainMenuPanelSwitcher>(),
+                   .accounts = services->get<Accounts>(),
+                   .accountSwitcher = services->add<AccountSwitcher>()};
+    menu.accounts->accountSwitcher = menu.accountSwitcher;
+    menu.accountSwitcher->mainMenuPanelSwitcher = menu.panels;
+    menu.panels->mainMenuScreen = menu.canvas.screen("Main screen");
+
+    buildAccountForm(menu);
+    buildBattleScreen(menu);
+    buildOptionsScreen(menu);
+    buildAccountSwitcher(menu);
+    buildProfileScreen(menu);
+    buildMainScreen(menu);
+}
+
+} // namespace kestrava

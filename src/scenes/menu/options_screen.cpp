@@ -1,0 +1,20 @@
+// The options screen, with the button that erases everything.
+#include "player/accounts.h"
+#include "scenes/menu/menu_scene.h"
+#include "scenes/option_pages.h"
+#include "shell/sound_manager.h"
+
+namespace kestrava {
+
+void buildOptionsScreen(MenuScene& menu) {
+    const Panel screen = menu.screen("Options");
+    menu.optionsScreen = screen;
+    buildOptionPages(screen.body(), menu.sound->audioSource);
+
+    const Confirmation erasing = menu.popups.confirmation(
+        "Erase all data?", "Every account on this device will be lost, with its army and its history.", "Erase");
+    erasing.yes.onClick(menu.accounts, &Accounts::RemoveAllData);
+    screen.iconButton("trash", "Erase all data").at(Anchor::topRight, {-Theme::screenMargin, -32}).opens(erasing.popup);
+}
+
+} // namespace kestrava
