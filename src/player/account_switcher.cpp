@@ -1,5 +1,6 @@
 #include "player/account_switcher.h"
 
+#include "backend/authorization_system.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -123,6 +124,7 @@ void AccountSwitcher::SetupCurAccountInfo(const Account& account) {
 }
 
 void AccountSwitcher::startAuthorization() {
+    if (authorizationSystem) authorizationSystem->StartAuthorization();
 }
 
 } // namespace kestrava

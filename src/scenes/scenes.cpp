@@ -9,8 +9,10 @@
 #include "scenes/battle_scene.h"
 #include "scenes/figure_templates.h"
 #include "scenes/kit/panel.h"
+#include "scenes/menu/menu_scene.h"
 #include "scenes/toasts.h"
 #include "shell/sound_manager.h"
+#include "shell/start_up.h"
 
 namespace kestrava {
 namespace {
@@ -46,7 +48,8 @@ void playButtonSound() {
 void registerScenes() {
     Character::buildFigureTemplate = buildFigureTemplate;
     registerBattleScenes();
-    SceneLoader::add({.key = firstScene, .build = [] {}});
+    SceneLoader::add({.key = firstScene, .build = [] { SceneObject::create("Start")->add<StartSceneController>(); }});
+    SceneLoader::add({.key = "MainMenu", .build = buildMainMenu});
 }
 
 void startGame() {

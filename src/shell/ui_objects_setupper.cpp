@@ -1,5 +1,6 @@
 #include "shell/ui_objects_setupper.h"
 
+#include "match/flag_2d.h"
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
@@ -48,6 +49,7 @@ void JoystickHolder::onDisable() {
 }
 
 void CharecterIconsTypeSetupper::ChangeIcons() {
+    for (const Ref<FLag2d>& flag : flagHolder->getAllInTree<FLag2d>(Include::Inactive)) flag->ChangeIconToCurrent();
 }
 
 void UIObjectsSetupper::onFirstFrame() {
