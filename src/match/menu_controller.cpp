@@ -6,6 +6,7 @@
 #include "platform/core/scene_loader.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "screens/character_panel.h"
 #include "shell/scene_changer.h"
 
 namespace kestrava {
@@ -46,17 +47,17 @@ void MenuController::CloseChooseTeamArea() {
 }
 
 void MenuController::OpenCharacterScreen() {
-    if (!hasCurrentCharacter || !hasCurrentCharacter()) {
+    if (!characterPanel || !characterPanel->HasCurCharacterFieldNull()) {
         GameManager::Pause = false;
         return;
     }
     setActive(gameUI, false);
-    setActive(characterPanel, true);
+    characterPanel->object().setActive(true);
 }
 
 void MenuController::CloseCharacterScreen() {
     setActive(gameUI, true);
-    setActive(characterPanel, false);
+    if (characterPanel) characterPanel->object().setActive(false);
 }
 
 void MenuController::OpenMenuArea() {
@@ -82,7 +83,9 @@ void MenuController::OpenDefeatScreenByConcede() {
 }
 
 void MenuController::openEndScreen(BattleResult result) {
-    result == BattleResult::Win ? OpenWinScreen() : result == BattleResult::Lose ? OpenDefeatScreen() : OpenDrawScreen();
+    result == BattleResult::Win    ? OpenWinScreen()
+    : result == BattleResult::Lose ? OpenDefeatScreen()
+                                   : OpenDrawScreen();
 }
 
 void MenuController::OpenDefeatScreen() {

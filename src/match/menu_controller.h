@@ -7,6 +7,7 @@
 
 namespace kestrava {
 
+class CharacterPanel;
 class Image;
 class Text;
 class cgChessBoardScript;
@@ -41,8 +42,7 @@ public:
     Ref<SceneObject> gameUI;
     Ref<SceneObject> chooseTeamPanel;
     Ref<SceneObject> gameOverPanel;
-    Ref<SceneObject> characterPanel;
-    std::function<bool()> hasCurrentCharacter; // of the character panel
+    Ref<CharacterPanel> characterPanel;
     Ref<Image> background;
     Sprite defeatBackground;
     Sprite winBackground;

@@ -7,8 +7,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/text_field.h"
 #include "player/account_switcher.h"
-#include "player/character_catalogue.h"
 #include "player/player_data.h"
+#include "screens/army_controller.h"
 #include "shell/main_menu_panel_switcher.h"
 
 namespace kestrava {
@@ -21,14 +21,16 @@ std::string trimmed(const std::string& text) {
 
 } // namespace
 
-Routine setUpNewAccount(AccountPtr account, Ref<Accounts> accounts, Ref<ArmyController>) {
+Routine setUpNewAccount(AccountPtr account, Ref<Accounts> accounts, Ref<ArmyController> armyController) {
     PlayerData::Account = account;
     PlayerData::Army.reset();
+    PlayerData::ColorIndex = account->ColorIndex;
     co_await nextFrame();
-    account->AvailableCharacters = CharacterCatalogue::shipped().startingRoster(ClanName(account->ColorIndex));
-    for (Character* character : account->AvailableCharacters) character->resetProgress();
-    const auto first = account->AvailableCharacters.begin();
-    account->Army.emplace().SetupArmy({first, first + Army::size});
+    // The editor fills its squares as it opens, so it is closed again before a frame can show it.
+    armyController->object().setActive(true);
+    armyController->ShowArmySaved();
+    armyController->CheckExitSaveArmy();
+    armyController->object().setActive(false);
     Accounts::LocalSaveAccount(*account);
     accounts->SwitchAccount();
 }

@@ -26,6 +26,7 @@ void buildBattleScene(PlaceName placeName) {
     addBoard(battle);
     addMatchInterface(battle);
     addAnalysis(battle);
+    addCharacterScreen(battle);
     addPromotionMenu(battle);
     addPauseMenu(battle);
     addEndScreen(battle);

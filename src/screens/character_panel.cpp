@@ -63,8 +63,10 @@ void CharacterPanel::GoOutOfCharacterScreen() {
 }
 
 void CharacterPanel::useCharacterCamera(bool use) {
-    if (mainCamera) mainCamera->setEnabled(!use);
-    if (characterCamera) characterCamera->setEnabled(use);
+    if (!mainCamera || !characterCamera) return;
+    characterCamera->setEnabled(use);
+    // A cinematic that began behind the panel has its own camera, and gives the main one back itself.
+    if (use || !Camera::topmost()) mainCamera->setEnabled(!use);
 }
 
 void CharacterPanel::SetupCharacterScreen(Character& character, PlayerType playerType) {

@@ -1,7 +1,7 @@
 // CharacterShower: the portrait of the character that was chosen last, in the army editor, on the board or in a replay.
 #pragma once
 
-#include "platform/core/event.h"
+#include "platform/core/component.h"
 
 namespace kestrava {
 
@@ -19,7 +19,6 @@ public:
     Ref<Text> nameText;
     Ref<Text> classText;
     Ref<Text> levelText;
-    Event<> shown;
 };
 
 } // namespace kestrava

@@ -2,11 +2,15 @@
 
 #include "platform/core/scene_object.h"
 #include "player/player_data.h"
+#include "screens/character_panel.h"
 
 namespace kestrava {
 
 void MainMenuPanelSwitcher::OpenPanel(Ref<SceneObject> panel) {
     if (!panel) return;
+    if (const auto characterPanel = panel->get<CharacterPanel>();
+        characterPanel && !characterPanel->HasCurCharacterFieldNull())
+        return;
     setActive(_lastScreen, false);
     _lastScreen = panel;
     panel->setActive(true);

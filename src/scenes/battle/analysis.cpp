@@ -41,10 +41,6 @@ void addAnalysis(Battle& battle) {
     analyser->moveListPanel = list;
     analyser->movesList = list.content()->get<Rect>();
     analyser->analiseMoveTemplate = rowTemplate();
-    analyser->characterShown.add([image = battle.characterPortrait](Character* character) {
-        image->sprite = character->characterSprite();
-        image->object().setActive(true);
-    });
 
     const Panel steps = screen.row(8).at(Anchor::topRight, {-margin, -margin});
     const auto addStep = [&](const char* icon, const char* name, auto step) {

@@ -43,6 +43,7 @@ struct Battle {
 void addBoard(Battle& battle);
 void addMatchInterface(Battle& battle);
 void addAnalysis(Battle& battle);
+void addCharacterScreen(const Battle& battle);
 void addPromotionMenu(const Battle& battle);
 void addPauseMenu(const Battle& battle);
 void addEndScreen(const Battle& battle);

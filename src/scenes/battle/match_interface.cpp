@@ -47,7 +47,8 @@ void addPlayers(const Battle& battle, const Panel& corner) {
     battle.interfaceOptions->profileImage = avatars;
     battle.interfaceOptions->playerName = names;
 
-    const Panel fold = addTool(corner, "people", "Show players").at(Anchor::topLeft, {margin + playersWidth + 8, -margin});
+    const Panel fold =
+        addTool(corner, "people", "Show players").at(Anchor::topLeft, {margin + playersWidth + 8, -margin});
     const Ref<PanelSwitchComplex> folding = battle.viewSwitcher->panelSwitchComplex = fold.add<PanelSwitchComplex>();
     folding->playersPanel = players;
     fold.onClick(folding, &PanelSwitchComplex::Switch);
@@ -73,14 +74,11 @@ void addMoveLog(const Battle& battle, const Panel& playing, const Panel& button)
 }
 
 void addCharacterButton(Battle& battle, const Panel& tools) {
-    const Panel button = addTool(tools, "person", "Character").onClick(battle.menu, &MenuController::OpenCharacterScreen);
+    const Panel button =
+        addTool(tools, "person", "Character").onClick(battle.menu, &MenuController::OpenCharacterScreen);
     const Panel portrait = button.picture({}).named("Portrait").stretch(4).hidden();
     portrait.image("frame_gold").stretch(-3).get<Image>()->borderScale = 0.5f;
     battle.characterPortrait = portrait;
-    battle.board->characterTapped.add([image = battle.characterPortrait](Character* character, PlayerType) {
-        image->sprite = character->characterSprite();
-        image->object().setActive(true);
-    });
 }
 
 Panel addFlagButton(const Battle& battle, const Panel& tools) {
@@ -100,7 +98,8 @@ Panel addFlagButton(const Battle& battle, const Panel& tools) {
 void addViewTools(const Battle& battle) {
     const Panel tools = battle.gameUI.column(toolPitch - toolSize).at(Anchor::topRight, {-margin, -margin - toolPitch});
     const Panel view = addTool(tools, "view_2d", "View");
-    view.onClick(battle.viewSwitcher, &ViewSwitcher::Switch).onClick(battle.board, &cgChessBoardScript::OnButton2DClicked);
+    view.onClick(battle.viewSwitcher, &ViewSwitcher::Switch)
+        .onClick(battle.board, &cgChessBoardScript::OnButton2DClicked);
     battle.board->button2DClicked.add([icon = view.child("Icon").get<Image>()](bool flat) {
         icon->sprite = Theme::sprite(flat ? "icons/view_3d" : "icons/view_2d");
     });
@@ -130,7 +129,8 @@ void addJoysticks(const Battle& battle) {
     both.add<JoystickHolder>()->joysticks = {turn, zoom};
     battle.viewSwitcher->objectsToHide.push_back(both);
 
-    JoystickTypeSetupper& looks = *(battle.interfaceOptions->joystickTypeSetupper = battle.logic->add<JoystickTypeSetupper>());
+    JoystickTypeSetupper& looks =
+        *(battle.interfaceOptions->joystickTypeSetupper = battle.logic->add<JoystickTypeSetupper>());
     looks.redJoystick = Theme::sprite("joystick/red");
     looks.blackJoystick = Theme::sprite("joystick/black");
     looks.solidJoystick = Theme::sprite("joystick/solid");
@@ -164,7 +164,8 @@ void addMatchInterface(Battle& battle) {
         .shortcut(Key::Escape)
         .onClick(battle.menu, &MenuController::OpenMenuArea);
 
-    const Panel tools = battle.gameUI.row(toolPitch - toolSize).at(Anchor::topLeft, {margin, -margin - 2 * playerHeight - 40});
+    const Panel tools =
+        battle.gameUI.row(toolPitch - toolSize).at(Anchor::topLeft, {margin, -margin - 2 * playerHeight - 40});
     addCharacterButton(battle, tools);
     const Panel hint = addTool(tools, "hint", "Hint").onClick(battle.board, &cgChessBoardScript::SuggestMove);
     const Panel log = addTool(tools, "log", "Moves");

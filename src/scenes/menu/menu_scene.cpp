@@ -1,10 +1,12 @@
 #include "scenes/menu/menu_scene.h"
 
 #include "platform/render/camera.h"
+#include "player/account_creator.h"
 #include "player/account_switcher.h"
 #include "player/achievement_manager.h"
 #include "player/character_catalogue.h"
 #include "player/items_service.h"
+#include "scenes/army/army_screen.h"
 #include "scenes/places.h"
 #include "scenes/sound_logic.h"
 #include "shell/look_widgets.h"
@@ -28,13 +30,14 @@ void addFogBank(Panel canvas, const std::string& key, float rise, float alpha, f
     }
 }
 
-void addLandscape() {
-    addPlace(PlaceName::Menu).viewpoint->add<Camera>();
+Ref<Camera> addLandscape() {
+    const Ref<Camera> camera = addPlace(PlaceName::Menu).viewpoint->add<Camera>();
     const Panel air = Panel::canvas("Air", -1);
     addFogBank(air, "fog/0", 90, 0.22f, 7);
     addFogBank(air, "fog/1", -50, 0.3f, 14);
     addFogBank(air, "fog/2", -150, 0.4f, 24);
     air.image("vignette").stretch().color({1, 1, 1, 0.6f});
+    return camera;
 }
 
 // In the order in which they must be created: the store is wiped before anything reads it.
@@ -72,7 +75,7 @@ Panel MenuScene::notice(std::string title, std::string message) const {
 
 void buildMainMenu() {
     const Ref<SceneObject> services = addServices();
-    addLandscape();
+    const Ref<Camera> camera = addLandscape();
     MenuScene menu{.canvas = Panel::canvas("Menu"),
                    .popups = Panel::canvas("Menu popups", 100),
                    .sound = addSoundLogic("sounds/menu_theme"),
@@ -84,6 +87,7 @@ void buildMainMenu() {
     menu.panels->mainMenuScreen = menu.canvas.screen("Main screen");
 
     buildAccountForm(menu);
+    menu.accountForm->armyController = buildArmyScreens(menu.canvas, menu.panels, menu.accounts, camera);
     buildBattleScreen(menu);
     buildOptionsScreen(menu);
     buildAccountSwitcher(menu);
