@@ -5,6 +5,8 @@
 
 #include "backend/rest_client_wrapper.h"
 
+#include <variant>
+
 namespace kestrava {
 
 template <class T>
@@ -21,6 +23,9 @@ public:
 // What to tell the player about a failure: the envelope's errors, else its message, else a fallback. Never nothing.
 std::vector<std::string> messagesOf(const Failure& failure);
 void showAsToasts(const Failure& failure);
+
+// Held by whoever waits for an operation's answer, for as long as they want it.
+using Ticket = std::shared_ptr<const void>;
 
 // What the POST and GET operations do alike: open the envelope, call the hook, then the caller.
 template <class TResponse>
@@ -43,7 +48,15 @@ public:
                 if (onSuccess) onSuccess(*envelope.result);
             });
         };
-        failOnThrow(fail, [&] { send().then(open, fail); });
+        failOnThrow(fail, [&] { send().then(ifStillWanted(open), ifStillWanted(fail)); });
+    }
+
+    // Call it before Execute. An answer that comes after the ticket has gone is dropped: no hook, toast or callback.
+    // Not for a refresh, whose answer holds the only tokens that are still good.
+    [[nodiscard]] Ticket takeTicket() {
+        Ticket taken = std::make_shared<std::monostate>();
+        ticket = taken;
+        return taken;
     }
 
 protected:
@@ -55,6 +68,12 @@ protected:
 private:
     virtual Promise<std::optional<Envelope>> send() const = 0;
     virtual void report(const Failure&) const {}
+
+    auto ifStillWanted(auto call) const {
+        return [ticket = ticket, call](const auto& answer) {
+            if (!ticket || !ticket->expired()) call(answer);
+        };
+    }
 
     static Failure failureIn(const Envelope& envelope) {
         if (!envelope.errors.empty()) return std::make_shared<ApiValidationException>(envelope.errors);
@@ -68,6 +87,8 @@ private:
             fail(std::make_shared<std::runtime_error>(error.what()));
         }
     }
+
+    std::optional<Ticket::weak_type> ticket;
 };
 
 // Shows its failures as red toasts.

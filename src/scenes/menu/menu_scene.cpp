@@ -93,6 +93,7 @@ void buildMainMenu() {
     buildAccountSwitcher(menu);
     buildProfileScreen(menu);
     buildMainScreen(menu);
+    buildSignIn(menu);
 }
 
 } // namespace kestrava

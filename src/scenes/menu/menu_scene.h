@@ -42,6 +42,7 @@ void buildBattleScreen(MenuScene& menu);
 void buildOptionsScreen(MenuScene& menu);
 void buildProfileScreen(MenuScene& menu);
 void buildAccountSwitcher(MenuScene& menu);
+void buildSignIn(MenuScene& menu); // last: it refers to the others
 
 // Hidden pages that cover their parent. The clan page has no way back of its own.
 Ref<ClanChooser> buildClanPage(Panel parent);
