@@ -10,6 +10,8 @@ class Rider : public Component {
 public:
     Ref<Animator> horse;
     Ref<Animator> animator; // the rider's own
+    // Starts a clip that the two play together, at the rider's speed.
+    std::optional<AnimationKey> sharedAct;
 
 private:
     void onFrame() override {
@@ -17,6 +19,9 @@ private:
         animator->phase = horse->phase;
         for (const AnimationKey key : {FigureKeys::battle, FigureKeys::walk, FigureKeys::run})
             animator->setBool(key, horse->getBool(key));
+        if (!sharedAct) return;
+        horse->setBool(*sharedAct, animator->getBool(*sharedAct));
+        horse->speed = animator->speed;
     }
 };
 

@@ -4,6 +4,7 @@
 #include "match/modes_controller.h"
 #include "platform/core/scene_loader.h"
 #include "player/items_service.h"
+#include "scenes/arena/arena.h"
 #include "scenes/battle/battle.h"
 #include "shell/scene_changer.h"
 
@@ -30,6 +31,7 @@ void buildBattleScene(PlaceName placeName) {
     addPromotionMenu(battle);
     addPauseMenu(battle);
     addEndScreen(battle);
+    addArena(battle.place);
     addOpening(battle);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/render/model.h"
 #include "platform/render/sprite_view.h"
 #include "player/character.h"
+#include "scenes/arena/repertoire.h"
 
 #include <fmt/core.h>
 
@@ -114,6 +115,7 @@ Ref<figureMover> buildFigureTemplate(Character& character) {
 
     const Ref<FigureWeaponController> weapons = root->add<FigureWeaponController>();
     for (const std::string& point : build.weaponPoints) weapons->weaponRoots.push_back(root->findDescendant(point));
+    addFatalities(*figure);
     return figure;
 }
 

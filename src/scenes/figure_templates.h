@@ -1,6 +1,6 @@
 // Puts a character's figure together: model, animator, icon and weapons' attachment points.
 //
-//     <class and name>    figureMover, Animator, FigureWeaponController; scaled by the figure's stature
+//     <class and name>    figureMover, Animator, FigureWeaponController, the fatalities; scaled by its stature
 //       Root_M, Body      the skeleton and the skinned mesh; for the archer those of the horse
 //         .../Saddle/Rider    the archer alone: Rider, Animator, and its own Root_M and Body
 //       Figure Sprite     SpriteView, FigureSpriteController

@@ -1,11 +1,12 @@
-// Draws models into a PNG with the game's own renderer, so that art can be judged as players will see it.
+// Draws contact sheets, or chosen models, with the game's own renderer, so that art can be judged as players will see it.
+#include "albums.h"
 #include "exhibit.h"
+#include "studio.h"
 
 #include "platform/core/frame.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_view.h"
-#include "platform/render/renderer.h"
-#include "platform/render/windowless_context.h"
+#include "platform/render/model.h"
 
 #include <CLI/CLI.hpp>
 
@@ -19,6 +20,7 @@ struct Options {
     std::vector<std::string> models;
     std::string output = "gallery.png";
     std::string assets, sky, eye, target;
+    AlbumOptions albums;
     std::array<int, 2> size{1280, 720};
     float yaw = 160, pitch = 12, distance = 0, fieldOfView = 35;
     bool floor = false, transparent = false, noShadows = false;
@@ -30,7 +32,14 @@ struct Options {
 void describe(CLI::App& app, Options& options) {
     app.option_defaults()->always_capture_default();
     app.footer(exhibitHelp);
-    app.add_option("models", options.models, "See below")->required();
+    app.add_option("models", options.models, "A folder to fill with contact sheets, or models as below")->required();
+    app.add_option("--only", options.albums.only, "Just the sheets whose file names contain this");
+    app.add_option("--attacker", options.albums.attacker, "A character's index, for the fatalities");
+    app.add_option("--victim", options.albums.victim, "Likewise");
+    app.add_option("--place", options.albums.place, "Of the fatalities: 0 beach, 1 yard, 2 room")->check(CLI::Range(0, 2));
+    app.add_option("--spot", options.albums.spot, "Their arena spot")->check(CLI::NonNegativeNumber);
+    app.add_option("--times", options.albums.times, "Their moments in seconds, drawn larger")->delimiter(',');
+    app.add_flag("--no-blood", options.albums.noBlood);
     app.add_option("-o,--output", options.output);
     app.add_option("--assets", options.assets, "The asset folder, if not the build's");
     app.add_option("--size", options.size, "Of one frame, as WxH")->delimiter('x')->check(CLI::Range(1, 8192));
@@ -52,13 +61,6 @@ void describe(CLI::App& app, Options& options) {
     app.add_option("--orbit", options.orbit, "Degrees of yaw from frame to frame");
 }
 
-void addFloor() {
-    MeshPart part{.indices = {0, 1, 2, 0, 2, 3}};
-    for (const vec2& corner : {vec2(-1, -1), vec2(-1, 1), vec2(1, 1), vec2(1, -1)})
-        part.vertices.push_back({vec3(corner.x, 0, corner.y) * 300.f, axis::up, {205, 190, 160, 255}});
-    SceneObject::create("Floor")->add<MeshView>(std::make_shared<Mesh>(std::vector{part}));
-}
-
 Bounds boundsOfModels() {
     Bounds bounds;
     for (const MeshView* view : MeshView::allRunning()) bounds.include(view->worldBounds());
@@ -77,15 +79,7 @@ void aim(SceneObject& camera, const Options& options, const Bounds& models, int 
     camera.lookAt(target);
 }
 
-void paste(const Texture& frame, Texture& sheet, int column, int row) {
-    for (int y = 0; y < frame.height; ++y) {
-        const std::size_t corner = std::size_t(row * frame.height + y) * sheet.width + column * frame.width;
-        std::copy_n(&frame.pixels[std::size_t{4} * y * frame.width], 4 * frame.width, &sheet.pixels[4 * corner]);
-    }
-}
-
-void run(const Options& options) {
-    if (!options.assets.empty()) Assets::setFolder(options.assets);
+void drawModels(const Options& options) {
     setSky(options.sky.empty() ? std::make_shared<Sky>() : Assets::get<Sky>(options.sky));
     setShadowsEnabled(!options.noShadows);
     std::vector<Ref<SceneObject>> exhibits;
@@ -99,32 +93,31 @@ void run(const Options& options) {
     camera->backdrop = options.transparent ? Backdrop::Plain : Backdrop::Sky;
     camera->color = Color(0);
 
-    const glm::ivec2 size{options.size[0], options.size[1]};
-    const WindowlessContext context(size);
-    TextureCache textures;
-    Renderer renderer(textures);
-    renderer.smoothing = static_cast<Smoothing>(options.smoothing);
-    const int columns = std::min(options.columns, options.frames);
-    Texture sheet{.width = size.x * columns, .height = size.y * ((options.frames + columns - 1) / columns)};
-    sheet.pixels.resize(std::size_t{4} * sheet.width * sheet.height);
+    Studio studio({options.size[0], options.size[1]}, static_cast<Smoothing>(options.smoothing));
     for (int frame = 0; frame < options.frames; ++frame) {
         stepFrame(frame == 0 ? 0 : options.step);
         aim(camera->object(), options, models, frame);
-        renderer.draw(size);
-        paste(Renderer::readPixels(size), sheet, frame % columns, frame / columns);
+        studio.shoot();
     }
-    sheet.savePng(options.output);
+    studio.saveSheet(options.output, options.columns);
+}
+
+// Otherwise the one argument is a folder.
+bool namesModels(const std::vector<std::string>& arguments) {
+    const std::string& first = arguments.front();
+    return arguments.size() > 1 || first.find('=') != std::string::npos || Assets::exists<Model>(first);
 }
 
 } // namespace
 
 int main(int count, char** arguments) {
-    CLI::App app("Draws models into a PNG with the game's renderer.");
+    CLI::App app("Draws contact sheets of all the art, or chosen models, with the game's renderer.");
     Options options;
     describe(app, options);
     CLI11_PARSE(app, count, arguments);
     try {
-        run(options);
+        if (!options.assets.empty()) Assets::setFolder(options.assets);
+        namesModels(options.models) ? drawModels(options) : drawAlbums(options.models.front(), options.albums);
     } catch (const std::exception& error) {
         std::cerr << "gallery: " << error.what() << '\n';
         return 1;

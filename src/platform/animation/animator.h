@@ -35,6 +35,7 @@ public:
     void rebind();
     // Only finds them again, and carries on as it was.
     void findObjectsAgain() { bind(); }
+    const SharedStateGraph& stateGraph() const { return graph; }
     void setGraph(SharedStateGraph newGraph);
 
     // For timelines: shows that moment of a clip in place of the graph's pose, for this frame only.

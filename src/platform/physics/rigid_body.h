@@ -8,6 +8,8 @@
 #include "platform/core/enrolled.h"
 #include "platform/core/math.h"
 
+#include <optional>
+
 namespace kestrava {
 
 class RigidBody : public Enrolled<RigidBody> {
@@ -16,9 +18,15 @@ public:
 
     float mass; // kilograms
     bool kinematic;
-    // In the world. Read them to see how a dynamic body moves; write them to throw it.
+    // In the world. Write them to throw a dynamic body. A kinematic one's velocity is that of its object, so that it
+    // carries on when it is let go.
     vec3 velocity;
     vec3 angularVelocity; // radians a second
+
+private:
+    void onLateFrame() override;
+
+    std::optional<vec3> lastPosition;
 };
 
 // Hangs the body on its own object, at that object's origin, from another body.

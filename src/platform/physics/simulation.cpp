@@ -16,7 +16,7 @@ namespace kestrava::Simulation {
 namespace {
 
 constexpr int stepsPerStep = 3;
-constexpr float friction = 0.9f;
+constexpr float friction = 0.7f;
 constexpr float jointFriction = 0.12f; // newton-metres for each kilogram; a limp limb, not a pendulum
 constexpr int sceneryGroup = 1;
 constexpr int bodyGroup = 2;

@@ -121,7 +121,7 @@ std::pair<vec3, vec3> axesOf(const Particle& particle, const ParticleStyle& styl
 }
 
 QuadDraw quadOf(const Particle& particle, const ParticleStyle& style, const Viewpoint& viewpoint) {
-    constexpr vec3 clearOfGround{0, 0.012f, 0};
+    constexpr vec3 clearOfGround{0, 0.022f, 0};
     const float age = particle.age / particle.life;
     // Growth slows down, as a pool's or a puff's does.
     const float radius = particle.size / 2 * glm::mix(1.f, style.endSize, age * (2 - age));
