@@ -13,7 +13,7 @@ namespace {
 constexpr float upperSlide = 1.1f; // metres a second
 constexpr float upperHop = 1.3f;
 constexpr float upperTopple = 3.2f; // radians a second
-constexpr float lowerSlide = 0.2f;
+constexpr float lowerSlide = 0.8f;  // across the slope, so that the legs neither stay kneeling nor fall on the rest
 
 } // namespace
 
@@ -56,8 +56,11 @@ void CharacterSlicerSampleFast::onSliced(const SliceResult& result) {
         const auto configuration = result.positive->get<AnimSliceConfiguration>();
         const vec3 velocity = result.positive->rotation() * configuration->velocity;
         const vec3 downhill = normalizedOrZero(lower->cutFace()->forward() * vec3(1, 0, 1));
-        lower->convert(result.negative->get<AnimSliceConfiguration>()->mainSliceType, velocity, -downhill * lowerSlide, {});
-        upper->convert(configuration->cuttedSliceType, velocity, downhill * upperSlide + axis::up * upperHop, glm::cross(axis::up, downhill) * upperTopple);
+        const vec3 across = glm::cross(axis::up, downhill);
+        lower->convert(result.negative->get<AnimSliceConfiguration>()->mainSliceType, velocity, across * lowerSlide,
+                       {});
+        upper->convert(configuration->cuttedSliceType, velocity, downhill * upperSlide + axis::up * upperHop,
+                       across * upperTopple);
     }
 
     const int slicesLeft = _maxSliceCount - 1;
@@ -75,7 +78,8 @@ void CharacterSlicerSampleFast::convert(AnimSliceType type, vec3 velocity, vec3 
     if (const auto own = part.get<Collider>()) own->destroyComponentNow();
     for (const Ref<Collider>& collider : part.getAllInTree<Collider>(Include::Inactive)) {
         collider->trigger = false;
-        collider->setEnabled(true); // a new figure switches its colliders off, and this one would fall through the ground
+        collider->setEnabled(
+            true); // a new figure switches its colliders off, and this one would fall through the ground
     }
     setVelocities(part, velocity, {});
 
