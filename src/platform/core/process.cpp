@@ -1,5 +1,7 @@
 #include "platform/core/process.h"
 
+#include <malloc.h>
+
 #include <csignal>
 
 namespace kestrava {
@@ -9,6 +11,11 @@ void breakIntoDebugger() {
     const auto before = std::signal(SIGTRAP, SIG_IGN);
     std::raise(SIGTRAP);
     std::signal(SIGTRAP, before);
+}
+
+std::size_t memoryInUse() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
 }
 
 } // namespace kestrava

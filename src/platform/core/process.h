@@ -1,6 +1,8 @@
 // What the running program and the game tell each other.
 #pragma once
 
+#include <cstddef>
+
 namespace kestrava {
 
 namespace detail {
@@ -15,6 +17,9 @@ inline void requestQuit() {
 inline bool quitRequested() {
     return detail::quitRequested;
 }
+
+// Bytes that the program has allocated and not yet freed.
+std::size_t memoryInUse();
 
 // Whether the developer's overlays, buttons and keys are there (--developer).
 inline bool developerMode() {

@@ -87,8 +87,7 @@ void buildAccountForm(MenuScene& menu) {
 
     const Panel sheet = screen.body().sheet().width(1300).padding(68).spacing(28);
     addFields(sheet, form);
-    sheet.note("This account lives on this device alone. Nothing you enter here is sent anywhere but your name, "
-               "which online opponents see.").align(Anchor::center);
+    sheet.note("This account is kept on this device and needs no server.").align(Anchor::center);
     const Panel create = sheet.button("Create account", Tone::Red).size(520, 112).textSize(42);
     create.onClick(form, &AccountCreator::SaveAccountInfo);
 

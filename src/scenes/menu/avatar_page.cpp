@@ -14,16 +14,16 @@ Ref<AvatarItem> makeAvatarTemplate() {
     const Panel locker = tile.swatch(Color(vec3(Theme::ink), 0.45f)).stretch(4);
     locker.icon("lock", 72);
     item->locker = locker;
-    item->border = tile.image("frame_red").stretch(-10);
+    const Panel border = tile.image("frame_red").stretch(-10);
+    border.image("round_red").at(Anchor::bottomRight, {8, -8}).size(76, 76).icon("check", 40);
+    item->border = border;
     return item;
 }
 
 } // namespace
 
 Ref<AvatarListGenerator> buildAvatarPage(Panel parent, Ref<SceneObject> previousPage) {
-    const Panel page = parent.screen("Avatar page").hidden();
-    page.dim(0.45f);
-    page.header("Choose your face");
+    const Panel page = addMenuPage(parent, "Avatar page", "Choose your face");
     const Ref<AvatarListGenerator> list = page.add<AvatarListGenerator>();
     list->previousPage = previousPage;
     list->backButton = page.backButton().closes(page).opens(previousPage);

@@ -45,9 +45,9 @@ void buildBattleScreen(MenuScene& menu) {
     const Panel column = screen.body().column(44);
     const Panel places = column.row(40);
     chooser->environments = {
-        addPlaceCard(places, SceneName::GameBeach, "Beach", "beach", "A war camp by the surf, as the sun goes down."),
-        addPlaceCard(places, SceneName::GameYard, "Castle yard", "yard", "Under the keep, among falling blossom."),
-        addPlaceCard(places, SceneName::GameRoom, "Great hall", "room", "Tatami and painted screens, by lantern light.")};
+        addPlaceCard(places, SceneName::GameBeach, "Beach", "beach", "A war camp by the surf,\nas the sun goes down."),
+        addPlaceCard(places, SceneName::GameYard, "Castle yard", "yard", "Under the keep,\namong falling blossom."),
+        addPlaceCard(places, SceneName::GameRoom, "Great hall", "room", "Tatami and painted screens,\nby lantern light.")};
 
     const Panel bar = column.card().padding({40, 28}).spacing(48);
     chooser->optionElement = addOpponentSwitch(bar);

@@ -19,18 +19,16 @@ ClanChooser::ClanButton addClanCard(Panel row, ClanName clan, const std::string&
 } // namespace
 
 Ref<ClanChooser> buildClanPage(Panel parent) {
-    const Panel page = parent.screen("Clan page").hidden();
-    page.dim(0.45f);
-    page.header("Choose your clan");
+    const Panel page = addMenuPage(parent, "Clan page", "Choose your clan");
     const Ref<ClanChooser> chooser = page.add<ClanChooser>();
     chooser->redTitle = Theme::sprite("title_red");
     chooser->blackTitle = Theme::sprite("title_ink");
 
     const Panel column = page.body().column(40);
     const Panel clans = column.row(40);
-    chooser->clans = {addClanCard(clans, ClanName::MINAMOTO, "Minamoto", "Vermilion lacquer and gold. First into every fight."),
-                      addClanCard(clans, ClanName::SATOSHI, "Satoshi", "Black lacquer and silver. Patient as the night."),
-                      addClanCard(clans, ClanName::SHIMAZU, "Shimazu", "White silk and pale steel. They give no ground.")};
+    chooser->clans = {addClanCard(clans, ClanName::MINAMOTO, "Minamoto", "Vermilion lacquer and gold.\nFirst into every fight."),
+                      addClanCard(clans, ClanName::SATOSHI, "Satoshi", "Black lacquer and silver.\nPatient as the night."),
+                      addClanCard(clans, ClanName::SHIMAZU, "Shimazu", "White silk and pale steel.\nThey give no ground.")};
     column.button("Join this clan", Tone::Red).size(520, 112).textSize(42).onClick(chooser, &ClanChooser::ConfirmClan);
     return chooser;
 }

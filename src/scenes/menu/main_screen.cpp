@@ -12,20 +12,23 @@
 namespace kestrava {
 namespace {
 
-constexpr float columnWidth = 560;
-
-Panel addEntry(Panel column, std::string label, const std::string& icon) {
-    return column.button(std::move(label)).height(104).textSize(40).withIcon(icon);
+// The row of large buttons, which stands on the lake.
+Panel addEntries(Panel screen, std::string name) {
+    return screen.row(28).named(std::move(name)).at(Anchor::bottom, {0, 64});
 }
 
-Panel addLeadingEntry(Panel column, std::string label, const std::string& icon) {
-    return column.button(std::move(label), Tone::Red).height(132).font(Font::Brush).textSize(64).withIcon(icon);
+Panel addEntry(Panel row, std::string label, const std::string& icon) {
+    return row.button(std::move(label)).size(360, 112).textSize(42).withIcon(icon);
+}
+
+Panel addLeadingEntry(Panel row, std::string label) {
+    return row.button(std::move(label), Tone::Red).size(500, 156).font(Font::Brush).textSize(92);
 }
 
 Panel addPlayerCard(Panel screen, const MenuScene& menu) {
     const Panel card = screen.card().named("Player").at(Anchor::topRight, {-Theme::screenMargin, -32}).padding(16);
     addAvatarPicture(card, 104);
-    const Panel words = card.column(0).width(300);
+    const Panel words = card.column(0).width(270);
     card.add<PlayerNameDisplay>()->playerName = words.text({}).font(Font::Bold).oneLine();
     words.note("Switch account");
     return card.tappable().opens(menu.accountSwitcher->accountSwitchingPopup);
@@ -42,23 +45,20 @@ void buildNoAccountPopup(const MenuScene& menu) {
 
 void buildMainScreen(MenuScene& menu) {
     const Panel screen(menu.panels->mainMenuScreen);
-    screen.image("fade").color(Color(vec3(Theme::ink), 0.55f)).at(Anchor::left).width(1150).fillHeight();
-    const Panel side = screen.column(28).at(Anchor::left, {50, 20});
-    side.picture({880, 352}, Theme::sprite("logo"));
-    const Panel entries = side.column(16).width(columnWidth);
+    screen.picture({900, 360}, Theme::sprite("logo")).at(Anchor::top, {0, -4});
+    const auto openOptions = [panels = menu.panels, options = menu.optionsScreen] { panels->OpenPanel(options); };
 
-    const Panel welcome = entries.column(16).named("Welcome");
-    addLeadingEntry(welcome, "Begin", "battle").onClick(menu.accountForm, &AccountCreator::begin);
+    const Panel welcome = addEntries(screen, "Welcome");
     addEntry(welcome, "Sign in", "online").onClick(menu.accountSwitcher, &AccountSwitcher::OpenAccountScreen);
+    addLeadingEntry(welcome, "Begin").onClick(menu.accountForm, &AccountCreator::begin);
+    addEntry(welcome, "Options", "settings").onClick(menu.panels, openOptions);
 
-    const Panel game = entries.column(16).named("Game");
-    addLeadingEntry(game, "Battle", "battle").onClick(menu.panels, &MainMenuPanelSwitcher::GoToBattleScreen);
+    const Panel game = addEntries(screen, "Game");
     addEntry(game, "Army", "army").onClick(menu.panels, &MainMenuPanelSwitcher::GoToTheArmyScreen);
+    addLeadingEntry(game, "Battle").onClick(menu.panels, &MainMenuPanelSwitcher::GoToBattleScreen);
     addEntry(game, "Profile", "person").onClick(menu.accountSwitcher, &AccountSwitcher::OpenAccountScreen);
-
-    addEntry(entries, "Options", "settings").onClick(menu.panels, [panels = menu.panels, options = menu.optionsScreen] {
-        panels->OpenPanel(options);
-    });
+    const Panel options = screen.iconButton("settings", "Options").at(Anchor::bottomLeft, {Theme::screenMargin, 32});
+    options.onClick(menu.panels, openOptions);
 
     const Panel player = addPlayerCard(screen, menu);
     const Panel quit = screen.iconButton("exit", "Quit").at(Anchor::bottomRight, {-Theme::screenMargin, 32});
@@ -71,6 +71,7 @@ void buildMainScreen(MenuScene& menu) {
         const bool hasAccount = PlayerData::Account != nullptr;
         setActive(welcome, !hasAccount);
         setActive(game, hasAccount);
+        setActive(options, hasAccount);
         setActive(player, false); // it reads the account as it appears
         setActive(player, hasAccount);
     };

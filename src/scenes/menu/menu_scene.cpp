@@ -1,6 +1,8 @@
 #include "scenes/menu/menu_scene.h"
 
+#include "platform/core/process.h"
 #include "platform/render/camera.h"
+#include "scenes/developer_overlay.h"
 #include "player/account_creator.h"
 #include "player/account_switcher.h"
 #include "player/achievement_manager.h"
@@ -16,8 +18,6 @@
 
 namespace kestrava {
 namespace {
-
-constexpr float screenShade = 0.45f;
 
 void addFogBank(Panel canvas, const std::string& key, float rise, float alpha, float speed) {
     const Panel bank = canvas.box("Fog").at(Anchor::bottom, {0, rise});
@@ -36,7 +36,7 @@ Ref<Camera> addLandscape() {
     addFogBank(air, "fog/0", 90, 0.22f, 7);
     addFogBank(air, "fog/1", -50, 0.3f, 14);
     addFogBank(air, "fog/2", -150, 0.4f, 24);
-    air.image("vignette").stretch().color({1, 1, 1, 0.6f});
+    air.image("vignette").stretch().color({1, 1, 1, 0.4f});
     return camera;
 }
 
@@ -58,10 +58,15 @@ Ref<SceneObject> addServices() {
 
 } // namespace
 
+Panel addMenuPage(Panel parent, std::string name, std::string title) {
+    const Panel page = parent.screen(std::move(name)).hidden();
+    page.dim(0.35f);
+    page.header(std::move(title));
+    return page;
+}
+
 Panel MenuScene::screen(const std::string& title) const {
-    const Panel made = canvas.screen(title + " screen").hidden();
-    made.dim(screenShade);
-    made.header(title);
+    const Panel made = addMenuPage(canvas, title + " screen", title);
     made.backButton().closes(made).onClick(panels, &MainMenuPanelSwitcher::BackToMainScreen);
     return made;
 }
@@ -93,6 +98,10 @@ void buildMainMenu() {
     buildAccountSwitcher(menu);
     buildProfileScreen(menu);
     buildMainScreen(menu);
+    if (developerMode()) {
+        buildMeshTester(menu);
+        addDeveloperOverlay();
+    }
     buildSignIn(menu);
 }
 

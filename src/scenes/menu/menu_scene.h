@@ -42,9 +42,11 @@ void buildBattleScreen(MenuScene& menu);
 void buildOptionsScreen(MenuScene& menu);
 void buildProfileScreen(MenuScene& menu);
 void buildAccountSwitcher(MenuScene& menu);
+void buildMeshTester(MenuScene& menu);
 void buildSignIn(MenuScene& menu); // last: it refers to the others
 
-// Hidden pages that cover their parent. The clan page has no way back of its own.
+// Hidden pages that cover their parent. The first two have no way back of their own.
+Panel addMenuPage(Panel parent, std::string name, std::string title);
 Ref<ClanChooser> buildClanPage(Panel parent);
 Ref<AvatarListGenerator> buildAvatarPage(Panel parent, Ref<SceneObject> previousPage);
 

@@ -6,13 +6,14 @@
 #include "scenes/kit/tabbed_pages.h"
 #include "scenes/menu/avatar_picture.h"
 #include "scenes/menu/menu_scene.h"
+#include "shell/look_widgets.h"
 #include "shell/panel_widgets.h"
 
 namespace kestrava {
 namespace {
 
-constexpr vec2 historyTile{200, 250};
-constexpr float historyGap = 12;
+constexpr float bannerWidth = 200;
+constexpr float bannerGap = 16;
 
 void addFlag(Panel parent) {
     const Panel flag = parent.picture({140, 280});
@@ -84,21 +85,38 @@ void buildStatistics(Panel page) {
 }
 
 Ref<MatchHistoryElement> makeResultTemplate() {
-    const Panel tile = Panel::makeTemplate("Result").size(historyTile.x, historyTile.y).background("card_ink");
-    const Ref<MatchHistoryElement> element = tile.asColumn(12).align(Anchor::center).add<MatchHistoryElement>();
-    element->resultIcon = tile.picture(vec2(140));
+    const Panel tile = Panel::makeTemplate("Result", Tone::Paper).width(bannerWidth).asColumn(8);
+    const Ref<MatchHistoryElement> element = tile.add<MatchHistoryElement>();
+    element->resultIcon = tile.picture({bannerWidth, 2 * bannerWidth});
     element->resultLabel = tile.text({}).font(Font::Bold).align(Anchor::center);
-    element->resultDisplays = {{BattleResult::Win, Theme::sprite("results/win"), "Victory", Theme::accentOn(Tone::Ink)},
-                               {BattleResult::Lose, Theme::sprite("results/defeat"), "Defeat", rgb(0xe0695e)},
-                               {BattleResult::Tie, Theme::sprite("results/draw"), "Draw", Theme::paper}};
+    element->resultDisplays = {
+        {BattleResult::Win, Theme::sprite("end/banner_win"), "Victory", Theme::accentOn(Tone::Paper)},
+        {BattleResult::Lose, Theme::sprite("end/banner_defeat"), "Defeat", Theme::ink},
+        {BattleResult::Tie, Theme::sprite("end/banner_draw"), "Draw", Theme::indigo}};
     return element;
 }
 
+// A banner for each battle, in a row that opens at the latest.
 void buildHistory(Panel page) {
     BattleHistoryView& view = *page.padding({0, 16, 0, 0}).add<BattleHistoryView>();
+    const Panel banners = page.scrollRow(bannerGap);
     view.rowTemplate = makeResultTemplate();
-    view.container = page.scrollGrid(historyTile, 0, historyGap).align(Anchor::topLeft).content();
-    view.emptyNotice = page.note("No battles yet. Your victories will be written here.").at(Anchor::center).textSize(34);
+    view.container = banners.content();
+    view.emptyNotice =
+        page.note("No battles yet. Your banners will hang here.").at(Anchor::center, {0, 60}).textSize(Theme::textSize);
+    page.add<DefaultEventListener>()->enabledEvent.add([page, list = banners.get<ScrollView>()] {
+        layOutNow(*page.object());
+        list->scrollTo(list->range());
+    });
+
+    const Panel arrows = page.row();
+    const Ref<ScroolBarMover> mover = arrows.add<ScroolBarMover>();
+    mover->contentTransform = banners.content()->get<Rect>();
+    mover->step = 5 * (bannerWidth + bannerGap);
+    arrows.button("Earlier").withIcon("left").onClick(mover, &ScroolBarMover::GoLeft);
+    arrows.spacer();
+    const Panel later = arrows.button("Later").withIcon("right").onClick(mover, &ScroolBarMover::GoRight);
+    later.child("Icon").object()->moveToLastSibling();
 }
 
 } // namespace

@@ -1,0 +1,197 @@
+#include "driver/battle.h"
+#include "driver/journey.h"
+#include "driver/menu.h"
+#include "driver/seeded_profile.h"
+#include "platform/core/game_clock.h"
+#include "platform/input/device.h"
+#include "platform/render/mesh_view.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/settings_store.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/scroll_view.h"
+#include "player/accounts.h"
+#include "player/player_data.h"
+#include "shell/developer_overlays.h"
+#include "shell/game_settings_script.h"
+#include "shell/sound_manager.h"
+
+namespace kestrava {
+namespace {
+
+using MenuJourney = Journey;
+using Settings = GameSettingsScript;
+
+TEST_F(MenuJourney, ANewPlayerReachesABattleAgainstTheEngineWithoutAServer) {
+    Game& game = start();
+    EXPECT_TRUE(SoundManager::Instance->AudioSource()->playing());
+    game.tap("Begin");
+    makeAccount(game, "Kenji");
+    game.tap("Battle");
+    game.tap("Beach");
+    game.tap("To battle");
+    game.waitUntil([] { return SceneChanger::Instance->currentScene() == SceneName::GameBeach; });
+    EXPECT_EQ(SettingsStore::getInt("IsSinglePlayer"), 1);
+    beginBattle(game);
+    playMoves(game, "e2e4");
+}
+
+TEST_F(MenuJourney, TwoAccountsAndTheVolumeOutlastARestartAndOneOutlastsTheOther) {
+    Game& game = start();
+    game.tap("Begin");
+    makeAccount(game, "Kenji", "Satoshi", 2);
+    game.tap("Options");
+    game.tap("Music@1,0.5");
+    game.tap("Back");
+    game.tap("Switch account");
+    game.tap("New account");
+    makeAccount(game, "Tomoe", "Shimazu", 4);
+    EXPECT_TRUE(game.sees("Tomoe"));
+    game.tap("Switch account");
+    game.tap("Kenji");
+    game.tap("Switch");
+    EXPECT_FALSE(game.sees("Tomoe"));
+    EXPECT_EQ(PlayerData::ColorIndex, 1);
+
+    Game& again = restart();
+    again.tap("Options");
+    EXPECT_EQ(SettingsStore::getFloat("MusicVolume"), 1);
+    again.tap("Overall@0,0.5");
+    EXPECT_TRUE(again.sees("100%"));
+    again.tap("Back");
+    again.tap("Profile");
+    EXPECT_TRUE(again.sees("SATOSHI CLAN"));
+    again.tap("Delete account");
+    again.tap("Delete");
+    EXPECT_TRUE(again.sees("SHIMAZU CLAN"));
+
+    Game& third = restart();
+    third.tap("Switch account");
+    EXPECT_TRUE(third.sees("Tomoe"));
+    EXPECT_FALSE(third.sees("Kenji"));
+    SettingsStore::reload();
+    EXPECT_EQ(SettingsStore::getInt("AvatarId1"), 4);
+    EXPECT_FALSE(DataFolder::exists("Character0201"));
+    EXPECT_TRUE(DataFolder::exists("Character1301"));
+}
+
+TEST_F(MenuJourney, TheFormRefusesGapsImpossibleDatesAndTheYoung) {
+    using namespace std::chrono;
+    Game& game = start();
+    GameClock::setLocalTime(local_days(2024y / June / 15) + 9h);
+    game.tap("Begin");
+    game.tap("Join this clan");
+
+    const std::tuple<const char*, std::vector<std::string>, const char*> refusals[] = {
+        {"  ", {"3", "March", "1990"}, "Fill in every field"},
+        {"Kenji", {"31", "February", "1990"}, "Fill in every field"},
+        {"Kenji", {"16", "June", "2006"}, "Too young"}};
+    for (const auto& [name, born, answer] : refusals) {
+        fillAccountForm(game, name, born);
+        game.tap("Create account");
+        EXPECT_TRUE(game.sees(answer)) << born[1];
+        game.tap("OK");
+        EXPECT_EQ(Accounts::GetAccountCount(), 0);
+    }
+    fillAccountForm(game, "Kenji", {"15", "June", "2006"});
+    game.tap("Create account");
+    game.waitFor("Choose your face");
+    game.wait(0.1f);
+    EXPECT_THROW(game.tap("Back"), GameError);
+    EXPECT_THROW(game.tap("Continue"), GameError);
+    EXPECT_THROW(game.tap("Avatar choice#11"), GameError);
+    EXPECT_NO_THROW(game.tap("Avatar choice#10"));
+}
+
+TEST_F(MenuJourney, LeavingTheFormKeepsTheCurrentAccountsClan) {
+    seedAccount(dataFolder.path());
+    Game& game = start();
+    for (const char* step : {"Switch account", "New account", "Shimazu", "Join this clan", "Back"}) game.tap(step);
+    EXPECT_EQ(PlayerData::ColorIndex, 0);
+    EXPECT_TRUE(game.sees("Battle"));
+}
+
+TEST_F(MenuJourney, AFifthAccountIsRefusedAndNamesakesAreToldApart) {
+    for (int index = 0; index < 4; ++index) seedAccount(dataFolder.path(), {.AccountIndex = index, .PlayerName = "Kenji"});
+    Game& game = start();
+    game.tap("Switch account");
+    for (const char* way : {"New account", "Sign in"}) {
+        game.tap(way);
+        EXPECT_TRUE(game.sees("four accounts"));
+        game.tap("OK");
+    }
+    EXPECT_EQ(game.see().find("\"#2\""), game.see().rfind("\"#2\""));
+    game.tap("Account#2"); // the newest comes first
+    game.tap("Switch");
+    EXPECT_EQ(PlayerData::Account->AccountIndex, 2);
+}
+
+TEST_F(MenuJourney, WhatIsMadeAfterErasingAllDataSurvivesTheNextLaunch) {
+    seedAccount(dataFolder.path());
+    Game& game = start();
+    for (const char* step : {"Options", "Erase all data", "Erase", "Begin"}) game.tap(step);
+    EXPECT_FALSE(DataFolder::exists("Character0101"));
+    makeAccount(game, "Tomoe", "Satoshi");
+    EXPECT_EQ(Accounts::GetAccountCount(), 1);
+    EXPECT_TRUE(restart().sees("Tomoe"));
+}
+
+TEST_F(MenuJourney, TheProfileShowsStatisticsAndHistory) {
+    using enum BattleResult;
+    seedAccount(dataFolder.path(), {.PlayerName = "Kenji",
+                                    .PlayerStats = {.totalKills = 147, .totalPlayTime = 5400, .longestBattle = 59},
+                                    .History = {Tie, Win, Win, Win, Win, Win, Win, Win, Lose}});
+    Game& game = start();
+    game.tap("Profile");
+    for (const char* text : {"147", "1H 30M", "0H 0M", "MINAMOTO CLAN"}) EXPECT_TRUE(game.sees(text)) << text;
+    game.tap("History");
+    const auto list = findObject("History page")->getInTree<ScrollView>();
+    EXPECT_EQ(list->content->object().childCount(), 9);
+    EXPECT_GT(list->offset().x, 0);
+    game.tap("Earlier");
+    EXPECT_EQ(list->offset().x, 0);
+}
+
+TEST_F(MenuJourney, OptionsTakeEffectAtOnce) {
+    Game& game = start();
+    game.tap("Options");
+    game.tap("Overall@0.7,0.5");
+    const float chosen = Settings::GlobalVolume;
+    game.tap("Sound");
+    EXPECT_EQ(SoundManager::Instance->AudioSource()->volume(), 0);
+    EXPECT_EQ(SettingsStore::getFloat("GlobalVolume"), chosen);
+    game.tap("Sound");
+    EXPECT_FLOAT_EQ(SoundManager::Instance->AudioSource()->volume(), chosen * 0.5f);
+
+    for (const char* step : {"Graphics", "Blood", "Interface", "Timer", "Joysticks", "Black", "Piece icons", "Medieval"}) {
+        game.tap(step);
+    }
+    EXPECT_FALSE(game.sees("Transparent"));
+    EXPECT_FALSE(Settings::BloodEnable);
+    EXPECT_TRUE(Settings::ShadowsEnable);
+    EXPECT_FALSE(Settings::Timer);
+    EXPECT_EQ(Settings::CurJoystick, Settings::JoystickType::Black);
+    EXPECT_EQ(Settings::CurIconType(), Settings::IconType::Medieval);
+    EXPECT_FALSE(game.sees("FPS"));
+}
+
+TEST_F(MenuJourney, ADeveloperGetsOverlaysThatOutlastTheScene) {
+    options.developer = true;
+    Game& game = start();
+    const auto view = findComponent<GameStatesTester>()->object().get<MeshView>();
+    const auto triangles = view->mesh()->triangleCount();
+    game.tap("Simply Mesh");
+    EXPECT_LE(view->mesh()->triangleCount(), triangles / 2);
+    game.tap("Data folder");
+    EXPECT_EQ(device().openedLinks.size(), 1);
+
+    SceneChanger::Instance->Restart();
+    game.waitFor("Scene Loaded");
+    EXPECT_TRUE(game.sees("FPS 6"));
+    EXPECT_EQ(findComponents<DevLog>().size(), 1);
+    EXPECT_EQ(findComponents<SoundManager>().size(), 1);
+    game.tap("Log");
+    EXPECT_FALSE(game.sees("Scene Loaded"));
+}
+
+} // namespace
+} // namespace kestrava

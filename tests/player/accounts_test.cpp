@@ -1,0 +1,159 @@
+#include "backend/operations.h"
+#include "backend/token_manager.h"
+#include "driver/journey.h"
+#include "driver/menu.h"
+#include "driver/seeded_profile.h"
+#include "platform/core/scene_object.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/settings_store.h"
+#include "player/account_values.h"
+#include "player/accounts.h"
+#include "player/character_catalogue.h"
+#include "player/player_data.h"
+#include "shell/start_up.h"
+#include "support/scripted_server.h"
+
+namespace kestrava {
+namespace {
+
+using namespace std::chrono_literals;
+using enum BattleResult;
+
+TEST(AccountValues, HaveTheirStoredForms) {
+    EXPECT_EQ(writeDate(Date(2000y / 1 / 1)), "630822816000000000");
+    EXPECT_EQ(writeDate(zeroDate), "0");
+    EXPECT_EQ(readDate("630822816000000000"), Date(2000y / 1 / 1));
+    EXPECT_EQ(readDate("5242508834427387904"), Date(2000y / 1 / 1)); // of another kind
+
+    const PlayerStats stats{3, 1, 0, 2, 4, 1, 9, 14, 3480, 1320};
+    EXPECT_EQ(writeStats(stats), R"({"totalGamesWon":3,"totalGamesLost":1,"totalGamesTie":0,"totalChecks":2,)"
+                                 R"("totalFirstBlood":4,"totalQueenKills":1,"totalPawnKills":9,"totalKills":14,)"
+                                 R"("totalPlayTime":3480,"longestBattle":1320})");
+    EXPECT_EQ(readStats(writeStats(stats)), stats);
+    EXPECT_EQ(writeHistory({Win, Lose, Win, Tie}), "[0,1,0,2]");
+    EXPECT_EQ(writeHistory({}), "[]");
+    EXPECT_EQ(readHistory("[2,0]"), std::vector({Tie, Win}));
+}
+
+TEST(AccountValues, ReadNonsenseAsNothing) {
+    for (const char* text : {"", "12x", "{", "[7]", R"({"totalKills":"many"})"}) {
+        EXPECT_EQ(readDate(text), zeroDate) << text;
+        EXPECT_EQ(readStats(text), PlayerStats()) << text;
+        EXPECT_TRUE(readHistory(text).empty()) << text;
+    }
+}
+
+class AccountStore : public Journey {
+protected:
+    void seed(Account account) { seedAccount(dataFolder.path(), std::move(account)); }
+    Game& startOnWhatIsStored() {
+        SettingsStore::save();
+        return start();
+    }
+    static Character& pawn() { return *CharacterCatalogue::shipped().find(101); }
+};
+
+TEST_F(AccountStore, IsWipedOnTheFirstRunOnly) {
+    seed({.PlayerName = "Kenji"});
+    SettingsStore::remove(FirstRunCleaner::markerKey);
+    startOnWhatIsStored();
+    EXPECT_EQ(Accounts::GetAccountCount(), 0);
+    EXPECT_TRUE(SettingsStore::has(FirstRunCleaner::markerKey));
+}
+
+TEST_F(AccountStore, WritesItsKeysAndNoTokenInTheClear) {
+    seed({.AccountIndex = 2, .ColorIndex = 1, .PlayerName = "Kenji", .Id = 7, .AccessToken = "open-sesame"});
+    EXPECT_EQ(SettingsStore::getString("PlayerName2"), "Kenji");
+    EXPECT_EQ(SettingsStore::getString("Clan2"), "SATOSHI");
+    EXPECT_EQ(SettingsStore::getInt("AccountIndex2"), 2);
+    EXPECT_EQ(SettingsStore::getInt("Id2"), 7);
+    EXPECT_EQ(SettingsStore::getInt("ArmyCharacter2Index15"), 216);
+    EXPECT_EQ(SettingsStore::getInt("AvailableCharacter2Index0"), 201);
+    EXPECT_EQ(TokenManager::Decrypt(SettingsStore::getString("AccessToken2")), "open-sesame");
+    EXPECT_EQ(DataFolder::read(SettingsStore::fileName)->find("open-sesame"), std::string::npos);
+}
+
+TEST_F(AccountStore, LoadsWhatIsLeftOfADamagedAccount) {
+    seed({.PlayerName = "Kenji"});
+    seed({.AccountIndex = 2, .PlayerName = "Tomoe"});
+    SettingsStore::remove("ArmyCharacter2Index15");
+    SettingsStore::remove("AvailableCharacter2Index2");
+    SettingsStore::remove("AccountIndex2");
+    SettingsStore::setString("AccessToken2", "plain");
+    startOnWhatIsStored();
+
+    ASSERT_EQ(Accounts::GetAccountCount(), 2);
+    EXPECT_EQ(PlayerData::Account, Accounts::GetAccount(0));
+    const Account& damaged = *Accounts::GetAccount(1);
+    EXPECT_EQ(damaged.AccountIndex, 2);
+    EXPECT_FALSE(damaged.Army);
+    EXPECT_EQ(damaged.AvailableCharacters.size(), 2);
+    EXPECT_EQ(damaged.AccessToken, "plain");
+}
+
+TEST_F(AccountStore, KeepsTheProgressOfClanmatesApart) {
+    seed({.PlayerName = "Kenji"});
+    seed({.AccountIndex = 2, .PlayerName = "Tomoe"});
+    pawn().AddExperience(2600, false);
+    pawn().saveProgress(2);
+    Game& game = start();
+    EXPECT_EQ(pawn().characterProgress.Level, 1);
+
+    const Ref<Accounts> accounts = findComponent<Accounts>();
+    accounts->switchTo(Accounts::GetAccount(1));
+    EXPECT_EQ(pawn().characterProgress.Level, 3);
+
+    game.tap("Switch account");
+    game.tap("New account");
+    makeAccount(game, "Goro");
+    EXPECT_EQ(PlayerData::Account->AccountIndex, 1);
+    EXPECT_EQ(pawn().characterProgress.Level, 1);
+    accounts->switchTo(Accounts::GetAccount(1));
+    EXPECT_EQ(pawn().characterProgress.Level, 3);
+}
+
+TEST_F(AccountStore, GivesAFormsAccountNoPartInTheServer) {
+    seed({.PlayerName = "Goro"});
+    seed({.AccountIndex = 1, .PlayerName = "Kenji", .Id = 7, .AccessToken = "access", .RefreshToken = "refresh"});
+    Game& game = start();
+    findComponent<Accounts>()->switchTo(Accounts::GetAccount(1));
+    game.tap("Switch account");
+    game.tap("New account");
+    makeAccount(game, "Tomoe");
+    EXPECT_EQ(PlayerData::Account->Id, 0);
+    EXPECT_EQ(TokenManager::AccessToken(), "");
+
+    RefreshTokenOperation::refreshed().raise({{"access", "refresh"}, {"access2", "refresh2"}});
+    EXPECT_EQ(PlayerData::Account->RefreshToken, "");
+    EXPECT_EQ(Accounts::GetAccount(1)->RefreshToken, "refresh2");
+    EXPECT_EQ(TokenManager::Decrypt(SettingsStore::getString("RefreshToken1")), "refresh2");
+}
+
+TEST_F(AccountStore, ClearsTheClanOfADeletedAccountAndDeletesItWhateverTheServerSays) {
+    ScriptedServer server;
+    options.server = server.address();
+    options.trustedCertificate = server.certificate();
+    options.speed = 1;
+    seed({.PlayerName = "Goro"});
+    seed({.AccountIndex = 1, .PlayerName = "Kenji", .Id = 7, .AccessToken = "access", .RefreshToken = "refresh"});
+    Game& game = start();
+    const Ref<Accounts> accounts = findComponent<Accounts>();
+    accounts->switchTo(Accounts::GetAccount(1));
+
+    server.play({{200, R"({"id":3,"userId":"7","clan":"0"})"}, {500, ""}});
+    accounts->DeleteAccount();
+    game.waitUntil([] { return PlayerData::PlayerName == "Goro"; });
+    EXPECT_FALSE(SettingsStore::has("PlayerName1"));
+    accounts->DeleteAccount();
+    game.waitUntil([] { return !PlayerData::Account; });
+    EXPECT_EQ(PlayerData::ColorIndex, -1);
+
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0].target, "/api/clans/clan?userid=7");
+    EXPECT_EQ(requests[1].method, "PUT");
+    EXPECT_EQ(requests[1].body, R"({"id":3,"userId":"7","clan":"-1"})");
+}
+
+} // namespace
+} // namespace kestrava
