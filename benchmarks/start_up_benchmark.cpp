@@ -15,7 +15,8 @@ void launchToMenu(benchmark::State& state) {
         state.PauseTiming();
         const TemporaryFolder profile;
         for (int index = 0; index < state.range(0); ++index) {
-            seedAccount(profile.path(), {.AccountIndex = index, .ColorIndex = index % clanCount, .PlayerName = "Kenji"});
+            seedAccount(profile.path(),
+                        {.AccountIndex = index, .ColorIndex = index % clanCount, .PlayerName = "Kenji"});
         }
         GameOptions options;
         options.dataFolder = profile.path();
@@ -23,7 +24,7 @@ void launchToMenu(benchmark::State& state) {
 
         std::optional<ChildGame> game(options);
         game->screenshot("/dev/null"); // also pays for a PNG, which the game itself does not
-        game->tap("Options");
+        game->tap(state.range(0) == 0 ? "Play offline" : "Options");
 
         state.PauseTiming();
         game.reset();

@@ -45,7 +45,7 @@ void buildNoAccountPopup(const MenuScene& menu) {
 
 void buildMainScreen(MenuScene& menu) {
     const Panel screen(menu.panels->mainMenuScreen);
-    screen.picture({900, 360}, Theme::sprite("logo")).at(Anchor::top, {0, -4});
+    screen.picture({800, 320}, Theme::sprite("logo")).at(Anchor::top, {0, -12});
     const auto openOptions = [panels = menu.panels, options = menu.optionsScreen] { panels->OpenPanel(options); };
 
     const Panel welcome = addEntries(screen, "Welcome");
