@@ -42,7 +42,8 @@ struct Duel {
     }
 
     static Ref<figureMover> templateOf(Class wanted) {
-        return (*std::ranges::find(CharacterCatalogue::shipped().all(), wanted, &Character::characterClass))->figureTemplate();
+        return (*std::ranges::find(CharacterCatalogue::shipped().all(), wanted, &Character::characterClass))
+            ->figureTemplate();
     }
     void start() const {
         director->scenePositionController->GenerateFatalityData();

@@ -9,7 +9,8 @@ namespace art::figures {
 Features featuresOf(const Character& character) {
     constexpr std::array skins{rgb(0xe9b98f), rgb(0xd9a273), rgb(0xf0c6a0), rgb(0xc98f62)};
     constexpr std::array hairs{rgb(0x211c1e), rgb(0x33241d), rgb(0x1d1e26), rgb(0x211c1e), rgb(0x8d8a88)};
-    constexpr std::array marks{Mark::None, Mark::Lines, Mark::None, Mark::Scar, Mark::WarPaint, Mark::None, Mark::EyePatch};
+    constexpr std::array marks{Mark::None,     Mark::Lines, Mark::None,    Mark::Scar,
+                               Mark::WarPaint, Mark::None,  Mark::EyePatch};
 
     // Stepping through each list by the look keeps two of one class and clan from ever matching.
     int turn = character.look + 2 * int(character.clan);

@@ -12,11 +12,11 @@ enum class Detail { Close, Board };
 
 struct Hoop {
     float y = 0;
-    float width = 0, depth = 0;  // radii along x and z
-    std::optional<Color> color;  // from here down to the next hoop that names one
-    vec2 centre{0};              // x and z
-    float fold = 0;              // how deep the cloth is pleated; close up only
-    float tone = 1;              // painted shadow or light, fading towards the neighbouring hoops
+    float width = 0, depth = 0; // radii along x and z
+    std::optional<Color> color; // from here down to the next hoop that names one
+    vec2 centre{0};             // x and z
+    float fold = 0;             // how deep the cloth is pleated; close up only
+    float tone = 1;             // painted shadow or light, fading towards the neighbouring hoops
     bool closeOnly = false;
 
     Hoop ahead(float z) const { return with(&Hoop::centre, vec2(centre.x, z)); }
@@ -28,7 +28,8 @@ struct Hoop {
     Hoop grown(float margin) const { return with(&Hoop::width, width + margin).with(&Hoop::depth, depth + margin); }
 
 private:
-    template <typename Value> Hoop with(Value Hoop::*member, Value value) const {
+    template <typename Value>
+    Hoop with(Value Hoop::*member, Value value) const {
         Hoop changed = *this;
         changed.*member = value;
         return changed;
@@ -41,9 +42,9 @@ Hoop between(const Hoop& from, const Hoop& to, float share);
 struct Form {
     std::vector<Hoop> hoops; // from the top down
     int sides = 12;
-    float square = 0;    // 0 is an ellipse, 1 nearly a rectangle
-    float thickness = 0; // of a plate; 0 makes a solid
-    vec2 arc{0, 360};    // of a plate, in degrees from +z towards +x
+    float square = 0;                              // 0 is an ellipse, 1 nearly a rectangle
+    float thickness = 0;                           // of a plate; 0 makes a solid
+    vec2 arc{0, 360};                              // of a plate, in degrees from +z towards +x
     std::optional<Color> lining;                   // a plate's back or a solid's lower end; by default darkened
     std::function<vec3(vec3)> bend;                // moves every point
     std::function<Color(int side, Color)> pattern; // recolours a column of faces

@@ -14,13 +14,13 @@ using namespace art::figures;
 
 // One of each class, the clans taking turns. Accounts store an avatar's number, so add new ones at the end.
 const Character avatarSitters[]{
-    {1, "PAWN_Samurai", Clan::Minamoto},     {2, "KNIGHT_Ninja", Clan::Satoshi},
-    {3, "QUEEN_Battle", Clan::Shimazu},      {4, "KING_Battle_Suit", Clan::Satoshi},
-    {5, "QUEEN_Kimono", Clan::Minamoto},     {6, "ROOK_Oni", Clan::Minamoto},
-    {7, "BISHOP_Monk", Clan::Satoshi},       {8, "BISHOP_Ronin", Clan::Shimazu},
-    {9, "ROOK_Heavy", Clan::Shimazu},        {10, "KNIGHT_Archer", Clan::Minamoto},
-    {11, "KING_Luxury", Clan::Shimazu},      {12, "PAWN_Ashigaru", Clan::Satoshi},
-    {13, "QUEEN_Kimono", Clan::Satoshi},     {14, "ROOK_Oni", Clan::Shimazu},
+    {1, "PAWN_Samurai", Clan::Minamoto},      {2, "KNIGHT_Ninja", Clan::Satoshi},
+    {3, "QUEEN_Battle", Clan::Shimazu},       {4, "KING_Battle_Suit", Clan::Satoshi},
+    {5, "QUEEN_Kimono", Clan::Minamoto},      {6, "ROOK_Oni", Clan::Minamoto},
+    {7, "BISHOP_Monk", Clan::Satoshi},        {8, "BISHOP_Ronin", Clan::Shimazu},
+    {9, "ROOK_Heavy", Clan::Shimazu},         {10, "KNIGHT_Archer", Clan::Minamoto},
+    {11, "KING_Luxury", Clan::Shimazu},       {12, "PAWN_Ashigaru", Clan::Satoshi},
+    {13, "QUEEN_Kimono", Clan::Satoshi},      {14, "ROOK_Oni", Clan::Shimazu},
     {15, "KING_Battle_Suit", Clan::Minamoto}, {16, "QUEEN_Battle", Clan::Minamoto},
 };
 

@@ -22,7 +22,8 @@ Foot stepping(Foot blended, const Foot& from, const Foot& to, float progress, in
     const float step = std::min(std::floor(progress * steps), steps - 1.f);
     const float air = glm::clamp((progress * steps - step - airborne.x) / (airborne.y - airborne.x), 0.f, 1.f);
     const float lift = std::min(0.1f, 0.3f * distance) * std::sin(air * fullTurn / 2);
-    blended.position = glm::mix(from.position, to.position, (step + glm::smoothstep(0.f, 1.f, air)) / steps) + upward * lift;
+    blended.position =
+        glm::mix(from.position, to.position, (step + glm::smoothstep(0.f, 1.f, air)) / steps) + upward * lift;
     return blended;
 }
 
@@ -52,8 +53,7 @@ std::vector<float> Pace::moments(float end) const {
 }
 
 Clip Pace::retimed(Clip clip) const {
-    for (float& time : clip.times)
-        time = clipTime(time);
+    for (float& time : clip.times) time = clipTime(time);
     return clip;
 }
 
@@ -107,8 +107,7 @@ void Act::roll(float end, float distance) {
         key.leftFoot = {body * vec3(-0.13f, -0.55f, -0.02f), key.yaw, pitch};
     }
     // Count the whole turn as made before the roll, so that later keys are upright at a pitch of 0.
-    for (auto& [time, key] : keys)
-        key.pitch -= 360;
+    for (auto& [time, key] : keys) key.pitch -= 360;
     at(end).advance(distance / parts).stand(footing::crouched).torso(32).head(-8);
     for (auto& [time, key] : keys)
         if (time > start && time < end)
@@ -129,8 +128,10 @@ Attitude Act::attitudeAt(float time) const {
         const int steps = std::max(1, int(std::ceil(way / longestStep)));
         const vec2 first{0, 0.6f}, second{0.4f, 1};
         const bool rightFirst = rightWay >= leftWay;
-        attitude.rightFoot = stepping(attitude.rightFoot, from.rightFoot, to.rightFoot, progress, steps, rightFirst ? first : second);
-        attitude.leftFoot = stepping(attitude.leftFoot, from.leftFoot, to.leftFoot, progress, steps, rightFirst ? second : first);
+        attitude.rightFoot =
+            stepping(attitude.rightFoot, from.rightFoot, to.rightFoot, progress, steps, rightFirst ? first : second);
+        attitude.leftFoot =
+            stepping(attitude.leftFoot, from.leftFoot, to.leftFoot, progress, steps, rightFirst ? second : first);
     }
     // Whoever is off the ground breathes.
     attitude.lean += 0.9f * glm::smoothstep(0.3f, 0.6f, attitude.hips.y) * std::sin(3.3f * time);
@@ -147,8 +148,7 @@ Frame Act::carriedAt(float time) const {
 Pose Act::poseAt(float time) const {
     Pose pose = solve(attitudeAt(time), weapon);
     const Frame carried = carriedAt(time);
-    for (Frame& node : pose)
-        node = carried * node;
+    for (Frame& node : pose) node = carried * node;
     return pose;
 }
 
@@ -160,8 +160,7 @@ Clip Act::record(std::string name, float end) const {
     return bake(std::move(name), humanoid::skeleton(), entrance.pace.moments(end), [&](float time) {
         Pose pose = poseAt(time);
         const Frame intoSaddle = saddleAt ? saddleAt(time).inverse() : Frame{};
-        for (Frame& node : pose)
-            node = intoSaddle * node;
+        for (Frame& node : pose) node = intoSaddle * node;
         return pose;
     });
 }

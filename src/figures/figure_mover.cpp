@@ -29,7 +29,8 @@ void figureMover::onCreate() {
     if (!std::exchange(tuningScaled, true)) {
         for (float* length : {&moveSpeed, &runSpeed, &minDistance}) *length *= object().worldScale().x;
     }
-    for (const Ref<Collider>& collider : object().getAllInTree<Collider>(Include::Inactive)) collider->setEnabled(false);
+    for (const Ref<Collider>& collider : object().getAllInTree<Collider>(Include::Inactive))
+        collider->setEnabled(false);
     if (!cgChessBoardScript) cgChessBoardScript = findComponent<kestrava::cgChessBoardScript>();
     if (cgChessBoardScript && !_flagSwitch) _flagSwitch = findComponent<FlagSwitch>(Include::Inactive);
 }

@@ -68,7 +68,8 @@ public:
 
     // ---- In the arena (figure_arena.cpp)
 
-    // Draws the name of the fatality that this figure plays on the victim; empty when it knows none. Works on templates.
+    // Draws the name of the fatality that this figure plays on the victim; empty when it knows none. Works on
+    // templates.
     std::string chooseFatalityAgainst(const figureMover& victim);
     void SetInFatality();
     Routine FatalityAnimation(Ref<figureMover> victim, std::string fatalityName);

@@ -38,7 +38,8 @@ void figureMover::playMoveSound(bool run) const {
 }
 
 void figureMover::stopEffectSound() const {
-    if (cgChessBoardScript && cgChessBoardScript->soundManager) cgChessBoardScript->soundManager->StopPlayCurrentSound();
+    if (cgChessBoardScript && cgChessBoardScript->soundManager)
+        cgChessBoardScript->soundManager->StopPlayCurrentSound();
 }
 
 void figureMover::StartMove(Ref<FigureHolder> target, Ref<cgSquareScript> enPassantSquare, bool run) {
@@ -75,7 +76,8 @@ Routine figureMover::FigureMovingToPoint(vec3 point, float stopDistance, bool ru
         if (closingIn && !std::exchange(flagToAttackSound, true) && cgChessBoardScript)
             cgChessBoardScript->playSound(Sound::About_to_attack_mixdown, cgChessBoardScript->audioSourceAlternative);
         co_await nextFrame();
-        object().setPosition(moveTowards(object().position(), point, (run ? runSpeed : moveSpeed) * GameClock::delta()));
+        object().setPosition(
+            moveTowards(object().position(), point, (run ? runSpeed : moveSpeed) * GameClock::delta()));
     }
 }
 

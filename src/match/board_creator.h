@@ -1,5 +1,5 @@
-// BoardCreator: beside the board controller, it puts a figure on the square of every proxy, and finds or re-places those
-// figures for promotions and the analysis.
+// BoardCreator: beside the board controller, it puts a figure on the square of every proxy, and finds or re-places
+// those figures for promotions and the analysis.
 #pragma once
 
 #include "platform/core/event.h"

@@ -28,7 +28,8 @@ void cgChessBoardScript::_checkGameOver() {
         playSound(Sound::Checkmate_HeadCutoff_mixdown, audioSourceSecondAlternative);
         endReason = whiteToMove ? "Checkmate by Black" : "Checkmate by White";
         _gameOver(!whiteToMove, whiteToMove);
-        playSound(humanPlays(!whiteToMove) ? Sound::Victory_mixdown : Sound::Defeat_wav_mixdown, audioSourceAlternative);
+        playSound(humanPlays(!whiteToMove) ? Sound::Victory_mixdown : Sound::Defeat_wav_mixdown,
+                  audioSourceAlternative);
     } else if (inCheck) {
         playSound(Sound::Check_mixdown);
     } else if (stuck || isDrawnByMaterial(*_abstractBoard)) {

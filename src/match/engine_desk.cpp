@@ -16,12 +16,12 @@ Routine stepOnceAFrame(std::shared_ptr<cgEngine> /*keptAlive*/, cgEngine::Step s
 void EngineDesk::_makeEngineMoveMulti(Request request) {
     cancel();
     callback = std::move(request.callback);
-    _engineThread.start([this, engine = request.engine, board = request.board,
-                         white = request.moveAsWhite](std::stop_token stop) {
-        engine->makeMove(
-            board, white, [this](const MoveList& moves) { deliver(moves); }, [this](float share) { searched = share; },
-            stop);
-    });
+    _engineThread.start(
+        [this, engine = request.engine, board = request.board, white = request.moveAsWhite](std::stop_token stop) {
+            engine->makeMove(
+                board, white, [this](const MoveList& moves) { deliver(moves); },
+                [this](float share) { searched = share; }, stop);
+        });
 }
 
 void EngineDesk::_makeEngineMoveMono(Request request, Component& host) {

@@ -1,4 +1,5 @@
-// GameAnalyser: the analysis of a finished game: a list of its moves, steps through them, and its captures played again.
+// GameAnalyser: the analysis of a finished game: a list of its moves, steps through them, and its captures played
+// again.
 #pragma once
 
 #include "chess/chess_fwd.h"

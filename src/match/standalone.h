@@ -1,4 +1,5 @@
-// A plain chess board's own menu and end screen. The match does not use them; developers reach them from the pause menu.
+// A plain chess board's own menu and end screen. The match does not use them; developers reach them from the pause
+// menu.
 #pragma once
 
 #include "match/chess_board_script.h"

@@ -52,8 +52,10 @@ std::shared_ptr<StateGraph> stanceGraph(const std::string& clipFile, const std::
     graph->linkAny("idle").on(toIdle);
     for (const char* state : {"idle", "battle", "walk"}) graph->link(state, "run").when(run).fade(0.12f);
     for (const char* state : {"idle", "battle", "run"}) graph->link(state, "walk").when(walk).unless(run).fade(0.15f);
-    for (const char* state : {"idle", "walk", "run"}) graph->link(state, "battle").when(battle).unless(walk).unless(run);
-    for (const char* state : {"battle", "walk", "run"}) graph->link(state, "idle").unless(battle).unless(walk).unless(run);
+    for (const char* state : {"idle", "walk", "run"})
+        graph->link(state, "battle").when(battle).unless(walk).unless(run);
+    for (const char* state : {"battle", "walk", "run"})
+        graph->link(state, "idle").unless(battle).unless(walk).unless(run);
     return graph;
 }
 

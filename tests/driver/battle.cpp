@@ -28,13 +28,15 @@ void makeAccount(ClanName clan) {
     account->PlayerName = "Tomoe";
     account->ColorIndex = static_cast<int>(clan);
     account->AvailableCharacters = CharacterCatalogue::shipped().startingRoster(clan);
-    account->Army.emplace().SetupArmy({account->AvailableCharacters.begin(), account->AvailableCharacters.begin() + Army::size});
+    account->Army.emplace().SetupArmy(
+        {account->AvailableCharacters.begin(), account->AvailableCharacters.begin() + Army::size});
     PlayerData::Characters = CharacterCatalogue::shipped().all();
     PlayerData::SwitchAccount(account);
 }
 
 bool standsOn(const SceneObject& object, const cgSquareScript& square) {
-    return object.activeInScene() && glm::length((object.position() - square.object().position()) * vec3(1, 0, 1)) < 0.01f;
+    return object.activeInScene() &&
+           glm::length((object.position() - square.object().position()) * vec3(1, 0, 1)) < 0.01f;
 }
 
 bool isInOrder(const cgSquareScript& square, PieceCode code) {
@@ -44,10 +46,12 @@ bool isInOrder(const cgSquareScript& square, PieceCode code) {
 
     const Character& character = *figure->thisCharacter;
     const bool facesEnemy = glm::dot(figure->object().forward(), matchBoard().ForwardDirection()) * code > 0.99f;
-    return figure->role == code && piece->code() == code && static_cast<int>(character.characterRole) + 1 == std::abs(code) &&
+    return figure->role == code && piece->code() == code &&
+           static_cast<int>(character.characterRole) + 1 == std::abs(code) &&
            piece->figureArmyIndex == figure->figureIndex && standsOn(figure->object(), square) && facesEnemy &&
            standsOn(piece->flag->object(), square) &&
-           piece->flag->icon->sprite->name == pieceIcon("classic", character.characterClan, character.characterRole)->name;
+           piece->flag->icon->sprite->name ==
+               pieceIcon("classic", character.characterClan, character.characterRole)->name;
 }
 
 } // namespace
@@ -58,7 +62,8 @@ std::function<void()> openBattle(SceneName scene, ClanName clan) {
         makeAccount(clan);
         SettingsStore::setInt("IsSinglePlayer", 1);
         const Ref<SceneChanger> changer = SceneObject::create("Scene changer")->add<SceneChanger>();
-        changer->scenes = {{SceneName::GameBeach, "GameBeach"}, {SceneName::GameYard, "GameYard"}, {SceneName::GameRoom, "GameRoom"}};
+        changer->scenes = {
+            {SceneName::GameBeach, "GameBeach"}, {SceneName::GameYard, "GameYard"}, {SceneName::GameRoom, "GameRoom"}};
         changer->object().wake();
         changer->ChangeScene(scene);
     };
@@ -101,7 +106,8 @@ void playMoves(Game& game, const std::string& moves) {
         tapMove(game, move);
         waitForTurn(game);
         if (matchBoard().GetMoves().size() == before) throw GameError(move + " was not made");
-        if (const std::string astray = figuresAstray(); !astray.empty()) throw GameError("after " + move + ':' + astray);
+        if (const std::string astray = figuresAstray(); !astray.empty())
+            throw GameError("after " + move + ':' + astray);
     }
 }
 

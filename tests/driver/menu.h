@@ -6,7 +6,8 @@
 namespace kestrava {
 
 // On the account form. The birth date is day, month and year as their lists spell them.
-void fillAccountForm(Game& game, const std::string& name, const std::vector<std::string>& born = {"3", "March", "1990"});
+void fillAccountForm(Game& game, const std::string& name,
+                     const std::vector<std::string>& born = {"3", "March", "1990"});
 
 // From the clan page to the main screen, as a new local account with that avatar.
 void makeAccount(Game& game, const std::string& name, const std::string& clan = "Minamoto", int avatar = 0);

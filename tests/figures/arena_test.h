@@ -26,7 +26,8 @@ protected:
     ~ArenaTest() override { GameSettingsScript::BloodEnable = true; }
 
     static Ref<figureMover> templateOf(Class wanted) {
-        return (*std::ranges::find(CharacterCatalogue::shipped().all(), wanted, &Character::characterClass))->figureTemplate();
+        return (*std::ranges::find(CharacterCatalogue::shipped().all(), wanted, &Character::characterClass))
+            ->figureTemplate();
     }
 
     void play(const std::string& fatality, Class attacker, Class victim = Class::PAWN_Samurai) const {

@@ -16,7 +16,8 @@ namespace {
 class DirectorTest : public ArenaTest {
 protected:
     FatalityController::FatalityParameters& parameters(const std::string& name) const {
-        return *std::ranges::find(director->fatalityParameters, name, &FatalityController::FatalityParameters::FatalityName);
+        return *std::ranges::find(director->fatalityParameters, name,
+                                  &FatalityController::FatalityParameters::FatalityName);
     }
 };
 

@@ -16,7 +16,8 @@ namespace {
 class FatalitiesTest : public ArenaTest {
 protected:
     void playOn(const Staging& staging, Class onFoot = Class::PAWN_Samurai) const {
-        play(staging.name, staging.attackers.front(), staging.name.starts_with("KnightDeath") ? Class::KNIGHT_Archer : onFoot);
+        play(staging.name, staging.attackers.front(),
+             staging.name.starts_with("KnightDeath") ? Class::KNIGHT_Archer : onFoot);
     }
     float now() const { return director->clip->time(); }
     // When it first holds; -1 if the cinematic ends before.
@@ -30,7 +31,8 @@ protected:
         const std::vector<mat4> skin = view->skinMatrices();
         Bounds bounds;
         for (const MeshPart& piece : view->mesh()->parts()) {
-            for (const Vertex& vertex : piece.vertices) bounds.include(posedPosition(vertex, skin) - director->object().position());
+            for (const Vertex& vertex : piece.vertices)
+                bounds.include(posedPosition(vertex, skin) - director->object().position());
         }
         return bounds;
     }
@@ -77,7 +79,9 @@ TEST_F(FatalitiesTest, TheHeadEndsUpInTheAttackersHand) {
         EXPECT_FALSE(head.findChild("Blood")->active());
         EXPECT_FALSE(head.findDescendant("Weapon_R")->getInTree<MeshView>());
         EXPECT_TRUE(victim().findDescendant("Weapon_R")->getInTree<MeshView>());
-        EXPECT_LT(glm::distance(head.findDescendant("Head_M")->position(), victim().findDescendant("Head_M")->position()), 0.25f);
+        EXPECT_LT(
+            glm::distance(head.findDescendant("Head_M")->position(), victim().findDescendant("Head_M")->position()),
+            0.25f);
 
         stepSeconds(4.5f);
         EXPECT_GT(skinOf(head).low.y, 0.9f);
@@ -98,7 +102,8 @@ TEST_F(FatalitiesTest, WhatFallsComesToRestOnTheGround) {
             }
             timeOf([&] { return now() > staging.length - 0.1f; });
             for (const Ref<RigidBody>& body : director->secondPlace->getAllInTree<RigidBody>()) {
-                const float height = body->object().get<Collider>()->worldShape().center.y - director->object().position().y;
+                const float height =
+                    body->object().get<Collider>()->worldShape().center.y - director->object().position().y;
                 EXPECT_GT(height, 0.02f) << body->object().path();
                 EXPECT_LT(height, 0.6f) << body->object().path();
                 EXPECT_LT(glm::length(body->velocity), 0.1f) << body->object().path();

@@ -29,7 +29,8 @@ Ref<figureMover> stageAlone(int classNumber, int clan) {
     addFloor();
     const auto& characters = CharacterCatalogue::shipped().all();
     const auto character = std::ranges::find_if(characters, [&](const Character* candidate) {
-        return candidate->characterClass == Characters::Class(classNumber) && candidate->characterClan == ClanName(clan);
+        return candidate->characterClass == Characters::Class(classNumber) &&
+               candidate->characterClan == ClanName(clan);
     });
     const Ref<figureMover> figure = copyOf((*character)->figureTemplate());
     figure->object().setEuler({0, 180, 0});
@@ -97,7 +98,9 @@ void drawFigureSheets(const Album& album) {
     if (album.wants("classes")) drawClasses(album.fileOf("classes"));
     if (album.wants("walk")) drawGait(album.fileOf("walk"), FigureKeys::walk, 8.f / 60);
     if (album.wants("run")) drawGait(album.fileOf("run"), FigureKeys::run, 5.f / 60);
-    for (const auto& [sheet, place] : {std::pair{"place_beach", PlaceName::Beach}, {"place_yard", PlaceName::Yard}, {"place_room", PlaceName::Room}}) {
+    for (const auto& [sheet, place] : {std::pair{"place_beach", PlaceName::Beach},
+                                       {"place_yard", PlaceName::Yard},
+                                       {"place_room", PlaceName::Room}}) {
         if (album.wants(sheet)) drawBattlefield(album.fileOf(sheet), place);
     }
 }

@@ -1,4 +1,5 @@
-// Draws contact sheets, or chosen models, with the game's own renderer, so that art can be judged as players will see it.
+// Draws contact sheets, or chosen models, with the game's own renderer, so that art can be judged as players will see
+// it.
 #include "albums.h"
 #include "exhibit.h"
 #include "studio.h"
@@ -36,7 +37,8 @@ void describe(CLI::App& app, Options& options) {
     app.add_option("--only", options.albums.only, "Just the sheets whose file names contain this");
     app.add_option("--attacker", options.albums.attacker, "A character's index, for the fatalities");
     app.add_option("--victim", options.albums.victim, "Likewise");
-    app.add_option("--place", options.albums.place, "Of the fatalities: 0 beach, 1 yard, 2 room")->check(CLI::Range(0, 2));
+    app.add_option("--place", options.albums.place, "Of the fatalities: 0 beach, 1 yard, 2 room")
+        ->check(CLI::Range(0, 2));
     app.add_option("--spot", options.albums.spot, "Their arena spot")->check(CLI::NonNegativeNumber);
     app.add_option("--times", options.albums.times, "Their moments in seconds, drawn larger")->delimiter(',');
     app.add_flag("--no-blood", options.albums.noBlood);

@@ -49,8 +49,9 @@ void perform(const Script& script, const Staging& staging, FatalityClips& clips)
         const Pace& pace = staging.victim.entrance.pace;
         clips.humanoid.push_back(pace.retimed(duel.victim.record(staging.victim.clip, staging.length)));
         if (duel.victimsHorse)
-            clips.horse.push_back(pace.retimed(bake(staging.horseClip, horse::skeleton(), pace.moments(staging.length),
-                                                    [&](float time) { return horse::solve(duel.victimsHorse->sample(time)); })));
+            clips.horse.push_back(
+                pace.retimed(bake(staging.horseClip, horse::skeleton(), pace.moments(staging.length),
+                                  [&](float time) { return horse::solve(duel.victimsHorse->sample(time)); })));
     }
 }
 
@@ -72,7 +73,8 @@ FatalityClips choreograph(const std::filesystem::path& stagingFile) {
         try {
             perform(script, stagings.at(script.fatality), clips);
         } catch (const std::exception& error) {
-            throw std::runtime_error(fmt::format("{}, \"{}\": {}", stagingFile.string(), script.fatality, error.what()));
+            throw std::runtime_error(
+                fmt::format("{}, \"{}\": {}", stagingFile.string(), script.fatality, error.what()));
         }
     }
     return clips;

@@ -26,7 +26,8 @@ int jointNamed(const std::string& name) {
 Part partOf(const json& part) {
     const Pace pace{part.at("speeds")};
     if (pace.speeds.empty() || pace.speeds.back().second <= 0) throw std::invalid_argument("a clip is never played");
-    return {{{vectorOf(part.at("position")), turned(part.at("turn"))}, pace, part.value("runsUntil", 0.f)}, part.at("clip")};
+    return {{{vectorOf(part.at("position")), turned(part.at("turn"))}, pace, part.value("runsUntil", 0.f)},
+            part.at("clip")};
 }
 
 Staging stagingOf(const json& entry) {
@@ -41,7 +42,8 @@ Staging stagingOf(const json& entry) {
     staging.victim = partOf(entry.at("victim"));
     staging.horseClip = entry.at("victim").value("horseClip", "");
     for (const json& wound : entry.at("wounds"))
-        staging.wounds.push_back({wound.at("time"), jointNamed(wound.at("joint")), vectorOf(wound.at("position")), wound.at("cause")});
+        staging.wounds.push_back(
+            {wound.at("time"), jointNamed(wound.at("joint")), vectorOf(wound.at("position")), wound.at("cause")});
     for (const json& clash : entry.value("clashes", json::array()))
         staging.clashes.push_back({clash.at("time"), vectorOf(clash.at("position"))});
     return staging;

@@ -41,7 +41,12 @@ void fallForward(Act& act, float time) {
 void fallBackward(Act& act, float time) {
     holdUntil(act, time);
     act.at(time + 0.36f).advance(-0.28f).height(0.66f).tumble(-20, 5).torso(8).head(-14).left({-0.36f, -0.2f, 0.42f});
-    act.at(time + 0.6f).advance(-0.3f).stand(footing::seated).torso(12).head(16).right({{0.5f, -0.2f, 0.3f}, 10, 0, 70});
+    act.at(time + 0.6f)
+        .advance(-0.3f)
+        .stand(footing::seated)
+        .torso(12)
+        .head(16)
+        .right({{0.5f, -0.2f, 0.3f}, 10, 0, 70});
     landOnBack(act, time + 0.8f, -0.06f);
 }
 
@@ -58,7 +63,12 @@ void landOnBack(Act& act, float time, float ahead) {
     Attitude& down = act.at(time).advance(ahead).stand(footing::supine).torso(0).head(8);
     down.right({{0.62f, -0.05f, 0.1f}, -20, 0, 85}).left({-0.55f, 0.05f, 0.2f});
     down.rightFoot.position.y = 0.25f;
-    act.at(time + 0.14f).advance(-0.03f).torso(12).head(14).right({{0.7f, -0.12f, -0.1f}, -35, 0, 90}).left({-0.68f, 0.1f, -0.1f});
+    act.at(time + 0.14f)
+        .advance(-0.03f)
+        .torso(12)
+        .head(14)
+        .right({{0.7f, -0.12f, -0.1f}, -35, 0, 90})
+        .left({-0.68f, 0.1f, -0.1f});
     act.at(time + 0.34f).stand(footing::supine).torso(0, 0, -8).head(-4, 15);
     act.at(time + 0.6f).head(-4, 48);
 }

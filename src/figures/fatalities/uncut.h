@@ -71,7 +71,8 @@ public:
 
 class PawnTantoFatality : public SingleBlowFatality {
 public:
-    static constexpr AnimationKey FatalityTanto_attack{"FatalityTanto_attack"}, FatalityTanto_death{"FatalityTanto_death"};
+    static constexpr AnimationKey FatalityTanto_attack{"FatalityTanto_attack"},
+        FatalityTanto_death{"FatalityTanto_death"};
 
     PawnTantoFatality() : SingleBlowFatality(FatalityTanto_attack, 0.9f) {}
     Routine FatalityAnimation(Ref<figureMover>) override { return strikeAfter(attackAnimDelay); }
@@ -83,7 +84,8 @@ public:
 // Four quick stabs. The times are those of the clips, which play faster: each is multiplied by _speedMultiplayer.
 class NinjaFatality : public FigureFatality {
 public:
-    static constexpr AnimationKey FatalityTanto_attack{"FatalityTantoAttack"}, FatalityTanto_death{"FatalityTantoDeath"};
+    static constexpr AnimationKey FatalityTanto_attack{"FatalityTantoAttack"},
+        FatalityTanto_death{"FatalityTantoDeath"};
 
     Routine FatalityAnimation(Ref<figureMover>) override;
     Routine FigureFatalityDying(bool inFatality, Ref<FigureFatality>) override;

@@ -13,12 +13,25 @@ using Action = PointerInput::Action;
 
 std::optional<Key> translateKey(const SDL_Keysym& key) {
     static const std::map<SDL_Keycode, Key> keys{
-        {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},        {SDLK_UP, Key::Up},
-        {SDLK_DOWN, Key::Down},           {SDLK_HOME, Key::Home},          {SDLK_END, Key::End},
-        {SDLK_SPACE, Key::Space},         {SDLK_RETURN, Key::Enter},       {SDLK_KP_ENTER, Key::Enter},
-        {SDLK_ESCAPE, Key::Escape},       {SDLK_AC_BACK, Key::Escape},     {SDLK_TAB, Key::Tab},
-        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},      {SDLK_F1, Key::F1}, {SDLK_F11, Key::F11},
-        {SDLK_LCTRL, Key::LeftControl},   {SDLK_RCTRL, Key::RightControl}, {SDLK_LSHIFT, Key::LeftShift},
+        {SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, Key::Right},
+        {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},
+        {SDLK_HOME, Key::Home},
+        {SDLK_END, Key::End},
+        {SDLK_SPACE, Key::Space},
+        {SDLK_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_ESCAPE, Key::Escape},
+        {SDLK_AC_BACK, Key::Escape},
+        {SDLK_TAB, Key::Tab},
+        {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_DELETE, Key::Delete},
+        {SDLK_F1, Key::F1},
+        {SDLK_F11, Key::F11},
+        {SDLK_LCTRL, Key::LeftControl},
+        {SDLK_RCTRL, Key::RightControl},
+        {SDLK_LSHIFT, Key::LeftShift},
         {SDLK_RSHIFT, Key::RightShift},
     };
     if (key.sym >= SDLK_a && key.sym <= SDLK_z) return static_cast<Key>(key.sym - SDLK_a);

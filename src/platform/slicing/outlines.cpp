@@ -46,8 +46,9 @@ std::vector<Triangle> fillOutline(std::span<const vec3> outline) {
     };
     const auto isEar = [&](Triangle corner) {
         return turnsInward(corner[0], corner[1], corner[2]) && std::ranges::none_of(left, [&](std::uint32_t point) {
-                   return std::ranges::find(corner, point) == corner.end() && turnsInward(corner[0], corner[1], point) &&
-                          turnsInward(corner[1], corner[2], point) && turnsInward(corner[2], corner[0], point);
+                   return std::ranges::find(corner, point) == corner.end() &&
+                          turnsInward(corner[0], corner[1], point) && turnsInward(corner[1], corner[2], point) &&
+                          turnsInward(corner[2], corner[0], point);
                });
     };
 

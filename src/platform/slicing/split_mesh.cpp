@@ -21,7 +21,9 @@ float heightOf(const Vertex& vertex, const MeshCut& cut) {
     float height = 0;
     for (int slot = 0; slot < 4; ++slot) {
         const CutSide side = vertex.bones[slot] < cut.bones.size() ? cut.bones[vertex.bones[slot]] : CutSide::Divided;
-        height += vertex.weights[slot] * (side == CutSide::Divided ? plain : side == CutSide::Positive ? whole : -whole);
+        height += vertex.weights[slot] * (side == CutSide::Divided    ? plain
+                                          : side == CutSide::Positive ? whole
+                                                                      : -whole);
     }
     return std::abs(height) < hair ? hair : height;
 }

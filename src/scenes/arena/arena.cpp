@@ -47,7 +47,8 @@ void addSpots(FatalityController& director, const Place& place) {
     }
     director.alternativeCameraPositionIndex = place.spotsWith(&ArenaSpot::alternativeCamera);
     director.ropesPositionIndex = place.spotsWith(&ArenaSpot::ropes);
-    if (const auto lanes = place.spotsWith(&ArenaSpot::lane); !lanes.empty()) director.knightPositionIndex = lanes.front();
+    if (const auto lanes = place.spotsWith(&ArenaSpot::lane); !lanes.empty())
+        director.knightPositionIndex = lanes.front();
 }
 
 void addCamera(FatalityController& director) {
@@ -104,7 +105,8 @@ Ref<FatalityController> addArena(const Place& place) {
     director->fatalitySkybox = place.cinematicSky;
     director->hideOthers = true;
     director->outfit = [arena](figureMover& copy, const std::string& fatalityName, FatalityController::Side side) {
- outfitForFatality(copy, fatalityName, side, arena); };
+        outfitForFatality(copy, fatalityName, side, arena);
+    };
     addSpots(*director, place);
     addCamera(*director);
     for (const Staging& staging : shippedStagings()) addParameters(director, staging);

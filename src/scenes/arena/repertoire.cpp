@@ -79,28 +79,31 @@ Ref<FigureFatality> addOne(figureMover& figure, const Staging& staging) {
     const Ref<Fatality> fatality = figure.object().add<Fatality>();
     if constexpr (requires { fatality->_delayToHit; })
         fatality->_delayToHit = staging.delayToHit.value_or(fatality->_delayToHit);
-    if constexpr (requires { fatality->bishop; }) fatality->bishop = figure.figureType == figureMover::FigureType::Bishop;
+    if constexpr (requires { fatality->bishop; })
+        fatality->bishop = figure.figureType == figureMover::FigureType::Bishop;
     return fatality;
 }
 
 template <class Fatality>
-constexpr Kind kind{addOne<Fatality>,
-                    [](FigureFatality& fatality, const Wardrobe& wardrobe) { wire(static_cast<Fatality&>(fatality), wardrobe); }};
+constexpr Kind kind{addOne<Fatality>, [](FigureFatality& fatality, const Wardrobe& wardrobe) {
+                        wire(static_cast<Fatality&>(fatality), wardrobe);
+                    }};
 
 const Kind& kindOf(const Staging& staging) {
-    static const std::map<std::string, Kind> kinds{{"PawnFatality", kind<PawnFatality>},
-                                                   {"Pawn2Fatality", kind<Pawn2Fatality>},
-                                                   {"PawnTantoFatality", kind<PawnTantoFatality>},
-                                                   {"NinjaFatality", kind<NinjaFatality>},
-                                                   {"KingFatality", kind<KingFatality>},
-                                                   {"HeadCuttingFatality", kind<HeadCuttingFatality>},
-                                                   {"BishopFatality", kind<BishopFatality>},
-                                                   {"RookNodashiFatality", kind<RookNodashiFatality>},
-                                                   {"QueenFatality", kind<QueenFatality>},
-                                                   {"Knight1Fatality", kind<Knight1Fatality>},
-                                                   {"Knight2Fatality", kind<Knight2Fatality>},
-                                                   {"KnightDeathFromKnightFatality", kind<KnightDeathFromKnightFatality>},
-                                                   {"KnightDeathFatality", kind<KnightDeathFatality>}};
+    static const std::map<std::string, Kind> kinds{
+        {"PawnFatality", kind<PawnFatality>},
+        {"Pawn2Fatality", kind<Pawn2Fatality>},
+        {"PawnTantoFatality", kind<PawnTantoFatality>},
+        {"NinjaFatality", kind<NinjaFatality>},
+        {"KingFatality", kind<KingFatality>},
+        {"HeadCuttingFatality", kind<HeadCuttingFatality>},
+        {"BishopFatality", kind<BishopFatality>},
+        {"RookNodashiFatality", kind<RookNodashiFatality>},
+        {"QueenFatality", kind<QueenFatality>},
+        {"Knight1Fatality", kind<Knight1Fatality>},
+        {"Knight2Fatality", kind<Knight2Fatality>},
+        {"KnightDeathFromKnightFatality", kind<KnightDeathFromKnightFatality>},
+        {"KnightDeathFatality", kind<KnightDeathFatality>}};
     const auto found = kinds.find(staging.component);
     if (found == kinds.end())
         throw AssetError("data/fatalities, \"" + staging.name + "\": there is no component " + staging.component);

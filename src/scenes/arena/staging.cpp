@@ -70,7 +70,8 @@ Staging readStaging(const Json& entry) {
                     .alternativeShots = listOf(entry, "alternativeShots", readShot)};
     if (const Json* tuning = findMember(entry, "tuning")) staging.delayToHit = tuning->at("_delayToHit").get<float>();
     if (const Json* cut = findMember(entry, "cut"))
-        staging.cut = {cut->at("time"), readMark(*cut, "normal"), cut->at("through").get<Names>(), cut->value("hangsFrom", "")};
+        staging.cut = {cut->at("time"), readMark(*cut, "normal"), cut->at("through").get<Names>(),
+                       cut->value("hangsFrom", "")};
     if (const Json* hand = findMember(entry, "hand"))
         staging.hand = {hand->at("joint"), triple(hand->at("position")), triple(hand->at("rotation"))};
     return staging;

@@ -93,7 +93,8 @@ void Wardrobe::addWounds() {
         for (const std::string& name : wound.decals)
             makeStain(*(effects[name] = pools.addChild(name)), spray, arena, std::exchange(offset, {}));
 
-        if (wound.cause == Cause::Arrow) makeStuckArrow(*(effects["ArrowEffect"] = addMark(person, wound.mark, "Arrow")));
+        if (wound.cause == Cause::Arrow)
+            makeStuckArrow(*(effects["ArrowEffect"] = addMark(person, wound.mark, "Arrow")));
         if (spray && &wound == &staging.wounds.back()) addDeathPool(*spray, arena, 2.6f);
     }
 }
@@ -102,7 +103,8 @@ void Wardrobe::addBodies() {
     addRagdoll(person);
     for (const Ref<SceneObject>& point : figure.object().get<FigureWeaponController>()->weaponRoots) {
         // A second hand holds only a fan.
-        const auto body = addWeaponBody(*point, weapon ? Characters::Weapon::Tanto : figure.thisCharacter->characterWeapon);
+        const auto body =
+            addWeaponBody(*point, weapon ? Characters::Weapon::Tanto : figure.thisCharacter->characterWeapon);
         if (!weapon) weapon = body;
     }
 }

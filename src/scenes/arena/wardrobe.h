@@ -11,7 +11,8 @@ class FigureCuttingFatality;
 
 class Wardrobe {
 public:
-    // Adds the side's clip, and what it needs of wounds, bodies, sparks and a hand. `arena` is the stage and the ground.
+    // Adds the side's clip, and what it needs of wounds, bodies, sparks and a hand. `arena` is the stage and the
+    // ground.
     Wardrobe(figureMover& figure, const Staging& staging, FatalityController::Side side, Ref<SceneObject> arena);
 
     // The effect of that name; none if the staging has none, and on the attacker.

@@ -46,7 +46,8 @@ Ref<FLag2d> flagTemplate() {
     for (const char* set : {"classic", "samurai", "medieval"}) {
         std::vector<Sprite>& icons = flag->iconsSets.emplace_back().icons;
         for (int clan = 0; clan < clanCount; ++clan) {
-            for (const auto role : allMembers<Characters::Role>()) icons.push_back(pieceIcon(set, ClanName(clan), role));
+            for (const auto role : allMembers<Characters::Role>())
+                icons.push_back(pieceIcon(set, ClanName(clan), role));
         }
     }
     return flag;
@@ -71,7 +72,8 @@ void addPieces(const cgChessBoardScript& board, const std::vector<Ref<cgSquareSc
         const auto piece = board.ChessPieceTemplate->copy(board.chessPieceHolder)->get<cgChessPieceScript>();
         piece->StartAtSquare(squares[index]);
         piece->SetType(code);
-        piece->figureArmyIndex = (chess::typeOf(code) == chess::pawn ? Army::pawn1 : Army::rook1) + index % rules.boardWidth;
+        piece->figureArmyIndex =
+            (chess::typeOf(code) == chess::pawn ? Army::pawn1 : Army::rook1) + index % rules.boardWidth;
     }
 }
 

@@ -43,7 +43,8 @@ void addSideChoices(const Panel& sheet, Ref<SetGameMode> setter) {
     sheet.heading("Side");
     const Panel row = sheet.row(10);
     const auto add = [&](const char* name, const char* detail, GameManager::Choice choice) {
-        const Panel tile = addChoice(row, name, detail).onClick(setter, [setter, choice] { setter->chooseSide(choice); });
+        const Panel tile =
+            addChoice(row, name, detail).onClick(setter, [setter, choice] { setter->chooseSide(choice); });
         setter->sideOutlines.push_back(tile.child("Chosen"));
     };
     add("White", "against the engine", GameManager::whiteAgainstEngine);
@@ -85,7 +86,8 @@ void addOpening(const Battle& battle) {
 }
 
 void addPromotionMenu(const Battle& battle) {
-    const Ref<PromotionController> promotion = battle.board->promotionController = battle.logic->add<PromotionController>();
+    const Ref<PromotionController> promotion = battle.board->promotionController =
+        battle.logic->add<PromotionController>();
     const Panel popup = battle.canvas.popup("Promotion", 1100).hidden();
     promotion->_boardCreator = battle.creator;
     promotion->promotionMenu = popup;
@@ -112,7 +114,8 @@ void addPauseMenu(const Battle& battle) {
         popup.button(label).withIcon(icon).opens(asking.popup);
         return asking.yes;
     };
-    askFirst("Offer draw", "draw", "End this battle with no victor?", "Offer").onClick(menu, &MenuController::OfferDraw);
+    askFirst("Offer draw", "draw", "End this battle with no victor?", "Offer")
+        .onClick(menu, &MenuController::OfferDraw);
     askFirst("Concede", "concede", "Lay down your arms? It counts as a defeat.", "Yield")
         .onClick(menu, &MenuController::OpenDefeatScreenByConcede);
     askFirst("Restart", "restart", "Abandon this battle and begin another?", "Begin again")
@@ -140,13 +143,17 @@ void addEndScreen(const Battle& battle) {
     menu.defeatFlag = addBanner("end/banner_defeat", "Defeat");
     menu.drawFlag = addBanner("end/banner_draw", "Draw");
 
-    const Panel foot = screen.column(10).background("card_ink").at(Anchor::bottom, {0, 36}).width(1040).padding({28, 18, 28, 26});
+    const Panel foot =
+        screen.column(10).background("card_ink").at(Anchor::bottom, {0, 36}).width(1040).padding({28, 18, 28, 26});
     menu.endReason = foot.heading({}).align(Anchor::center).height(64);
     const Panel buttons = foot.row(14);
     const Panel analyse = buttons.button("Analysis", Tone::Paper).withIcon("history").fillWidth();
     analyse.closes(screen).opens(battle.analysisScreen).onClick(battle.analyser, &GameAnalyser::SetupAnalyser);
     analyse.onClick(battle.analyser, &GameAnalyser::OpenMovesListPanel);
-    buttons.button("Play again", Tone::Red).withIcon("restart").fillWidth().onClick(battle.menu, &MenuController::RestartScene);
+    buttons.button("Play again", Tone::Red)
+        .withIcon("restart")
+        .fillWidth()
+        .onClick(battle.menu, &MenuController::RestartScene);
     leadsToMainMenu(buttons.button("Main menu", Tone::Paper).withIcon("home").fillWidth());
     Panel(battle.analysisScreen).child("Back").opens(screen);
 }

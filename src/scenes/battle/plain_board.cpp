@@ -17,7 +17,8 @@ namespace kestrava {
 namespace {
 
 BoardPtr tinyBoard() {
-    const std::vector<PieceCode> backRank{chess::rook, chess::knight, chess::queen, chess::king, chess::knight, chess::rook};
+    const std::vector<PieceCode> backRank{chess::rook, chess::knight, chess::queen,
+                                          chess::king, chess::knight, chess::rook};
     std::vector<PieceCode> squares(36);
     for (int file = 0; file < 6; ++file) {
         squares[file] = -(squares[30 + file] = backRank[file]);
@@ -32,7 +33,8 @@ Ref<SceneObject> flatPiece() {
     const Ref<SceneObject> pictures = root->add<cgChessPieceScript>()->twoDPieceHolder = root->addChild("Pictures");
     for (int code = -chess::king; code <= chess::king; ++code) {
         if (code == chess::empty) continue;
-        const Sprite icon = pieceIcon("classic", code > 0 ? ClanName::SHIMAZU : ClanName::SATOSHI, Characters::Role(std::abs(code) - 1));
+        const Sprite icon = pieceIcon("classic", code > 0 ? ClanName::SHIMAZU : ClanName::SATOSHI,
+                                      Characters::Role(std::abs(code) - 1));
         pictures->addChild(cgChessPieceScript::nameOf(code))->add<SpriteView>(icon, vec2(1.5f));
     }
     return root;
@@ -90,7 +92,8 @@ Ref<SceneObject> boardTemplate(BoardPtr rules, Ref<SceneObject> menu) {
     addPlainSquares(*board);
     board->battleEnded.add([board, screen = gameOverTemplate()] {
         const Ref<cgGameOverScript> shown = copyOf(screen);
-        shown->initialize(board->endReason, [board] { board->ResetBoard(); }, [board] { board->MainMenu(); });
+        shown->initialize(
+            board->endReason, [board] { board->ResetBoard(); }, [board] { board->MainMenu(); });
         board->_gameOverScreen = shown->object();
     });
 
@@ -113,7 +116,8 @@ Ref<SceneObject> menuTemplate() {
     menu->HumanAsWhite = popup.toggle("Human as white");
     menu->HumanAsBlack = popup.toggle("Human as black");
     menu->HumanAsWhite->setOnSilently(true);
-    for (const auto& toggle : {menu->HumanAsWhite, menu->HumanAsBlack}) toggle->changed.add(menu, &cgMenuScript::ToggleMode);
+    for (const auto& toggle : {menu->HumanAsWhite, menu->HumanAsBlack})
+        toggle->changed.add(menu, &cgMenuScript::ToggleMode);
     const Panel difficulty = popup.slider("Difficulty", 1, 4);
     menu->difficulty = difficulty;
     menu->difficulty->wholeNumbers = true;

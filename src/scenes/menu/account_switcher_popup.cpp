@@ -37,7 +37,10 @@ void buildAccountSwitcher(MenuScene& menu) {
     switcher.switchButtonImage->object().setSiblingIndex(0);
 
     const Panel more = popup.row();
-    more.button("New account", Tone::Paper).fillWidth().withIcon("plus").onClick(menu.accountForm, &AccountCreator::begin);
+    more.button("New account", Tone::Paper)
+        .fillWidth()
+        .withIcon("plus")
+        .onClick(menu.accountForm, &AccountCreator::begin);
     const Panel signIn = more.button("Sign in", Tone::Paper).fillWidth().withIcon("online");
     signIn.onClick(menu.accountSwitcher, &AccountSwitcher::OpenAccountCreationPanel);
 

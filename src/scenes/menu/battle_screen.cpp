@@ -47,7 +47,8 @@ void buildBattleScreen(MenuScene& menu) {
     chooser->environments = {
         addPlaceCard(places, SceneName::GameBeach, "Beach", "beach", "A war camp by the surf,\nas the sun goes down."),
         addPlaceCard(places, SceneName::GameYard, "Castle yard", "yard", "Under the keep,\namong falling blossom."),
-        addPlaceCard(places, SceneName::GameRoom, "Great hall", "room", "Tatami and painted screens,\nby lantern light.")};
+        addPlaceCard(places, SceneName::GameRoom, "Great hall", "room",
+                     "Tatami and painted screens,\nby lantern light.")};
 
     const Panel bar = column.card().padding({40, 28}).spacing(48);
     chooser->optionElement = addOpponentSwitch(bar);

@@ -12,7 +12,8 @@ ClanChooser::ClanButton addClanCard(Panel row, ClanName clan, const std::string&
     const ChoiceCard choice = addChoiceCard(row, name, std::move(description), {500, 440});
     const Character& lord = *CharacterCatalogue::shipped().startingRoster(clan).at(Army::king);
     choice.picture.picture(vec2(500), lord.characterSprite());
-    choice.picture.picture({120, 240}, Theme::sprite(std::string("flags/") + clanKey(clan))).at(Anchor::topLeft, {8, 0});
+    choice.picture.picture({120, 240}, Theme::sprite(std::string("flags/") + clanKey(clan)))
+        .at(Anchor::topLeft, {8, 0});
     return {choice.card, choice.title, choice.outline};
 }
 
@@ -26,9 +27,10 @@ Ref<ClanChooser> buildClanPage(Panel parent) {
 
     const Panel column = page.body().column(40);
     const Panel clans = column.row(40);
-    chooser->clans = {addClanCard(clans, ClanName::MINAMOTO, "Minamoto", "Vermilion lacquer and gold.\nFirst into every fight."),
-                      addClanCard(clans, ClanName::SATOSHI, "Satoshi", "Black lacquer and silver.\nPatient as the night."),
-                      addClanCard(clans, ClanName::SHIMAZU, "Shimazu", "White silk and pale steel.\nThey give no ground.")};
+    chooser->clans = {
+        addClanCard(clans, ClanName::MINAMOTO, "Minamoto", "Vermilion lacquer and gold.\nFirst into every fight."),
+        addClanCard(clans, ClanName::SATOSHI, "Satoshi", "Black lacquer and silver.\nPatient as the night."),
+        addClanCard(clans, ClanName::SHIMAZU, "Shimazu", "White silk and pale steel.\nThey give no ground.")};
     column.button("Join this clan", Tone::Red).size(520, 112).textSize(42).onClick(chooser, &ClanChooser::ConfirmClan);
     return chooser;
 }

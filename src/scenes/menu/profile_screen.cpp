@@ -43,7 +43,10 @@ void addIdentity(Panel sheet, const MenuScene& menu) {
     menu.accountSwitcher->accountName = words.text({}).font(Font::Bold).textSize(52).oneLine().align(Anchor::center);
     menu.accountSwitcher->clanName = words.heading({}).textSize(30).align(Anchor::center);
     sheet.spacer();
-    sheet.button("Change avatar", Tone::Paper).withIcon("edit").closes(menu.profilePage).opens(&menu.avatarPage->object());
+    sheet.button("Change avatar", Tone::Paper)
+        .withIcon("edit")
+        .closes(menu.profilePage)
+        .opens(&menu.avatarPage->object());
     sheet.button("Switch account", Tone::Paper).withIcon("people").opens(menu.accountSwitcher->accountSwitchingPopup);
     addDeleteButton(sheet, menu);
 }

@@ -18,7 +18,8 @@ void addBox(MeshPart& part, vec3 low, vec3 high, std::uint8_t lowBone = 0, std::
                 vec3 at(side);
                 at[(across + 1) % 3] = corner[1 - side];
                 at[(across + 2) % 3] = corner[side];
-                part.vertices.push_back({.position = glm::mix(low, high, at), .bones = {at.y ? highBone : lowBone, 0, 0, 0}});
+                part.vertices.push_back(
+                    {.position = glm::mix(low, high, at), .bones = {at.y ? highBone : lowBone, 0, 0, 0}});
             }
             for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) part.indices.push_back(first + corner);
         }
@@ -64,8 +65,9 @@ TEST(SplitMesh, OverlappingShellsInAPoseBecomeTwoClosedHalvesWhoseVolumesAddUp) 
     const SharedMesh mesh = meshOf(part, 2);
     const std::vector skin{mat4(1), composeMatrix({0.3f, 1, 0}, fromEuler({0, 20, 0}), vec3(1))};
 
-    for (const Plane& plane : {Plane::through({0, 0.8f, 0}, axis::up), Plane::through(vec3(0.7f), glm::normalize(vec3(1, 2, 3))),
-                              Plane::through({0, 0.2f, 0}, axis::up)}) { // the last goes right through four corners
+    for (const Plane& plane :
+         {Plane::through({0, 0.8f, 0}, axis::up), Plane::through(vec3(0.7f), glm::normalize(vec3(1, 2, 3))),
+          Plane::through({0, 0.2f, 0}, axis::up)}) { // the last goes right through four corners
         const auto [negative, positive] = splitMesh(mesh, {plane, skin});
         ASSERT_TRUE(negative && positive);
         EXPECT_NEAR(volumeOf(*negative) + volumeOf(*positive), 1.7f, 1e-4f);
@@ -96,7 +98,10 @@ TEST(SplitMesh, AnOpenPatchGetsNoCapAndALimbOutOfReachStaysWhole) {
     addBox(part, {2, 0, 0}, {3, 1, 1}, 1, 1);
     addBox(part, {5, 0, 0}, {6, 1, 1});
     part.indices.resize(part.indices.size() - 30); // one upright side of the third is left
-    const MeshCut cut{Plane::through({0, 0.25f, 0}, axis::up), {mat4(1), mat4(1)}, {CutSide::Divided, CutSide::Positive}, {1, 0, 0, 1}};
+    const MeshCut cut{Plane::through({0, 0.25f, 0}, axis::up),
+                      {mat4(1), mat4(1)},
+                      {CutSide::Divided, CutSide::Positive},
+                      {1, 0, 0, 1}};
     const auto [negative, positive] = splitMesh(meshOf(part, 2), cut);
 
     for (const Vertex& vertex : negative->parts().front().vertices) {
@@ -111,7 +116,8 @@ TEST(SplitMesh, AnOpenPatchGetsNoCapAndALimbOutOfReachStaysWhole) {
 }
 
 TEST(Outlines, ACapKeepsOutOfTheHollowOfItsOutline) {
-    const std::vector<vec3> horseshoe{{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {2, 3, 0}, {2, 1, 0}, {1, 1, 0}, {1, 3, 0}, {0, 3, 0}};
+    const std::vector<vec3> horseshoe{{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {2, 3, 0},
+                                      {2, 1, 0}, {1, 1, 0}, {1, 3, 0}, {0, 3, 0}};
     float area = 0;
     for (const auto& [a, b, c] : fillOutline(horseshoe))
         area += glm::length(glm::cross(horseshoe[b] - horseshoe[a], horseshoe[c] - horseshoe[a])) / 2;
