@@ -10,6 +10,8 @@
 #include "player/accounts.h"
 #include "player/character_catalogue.h"
 #include "player/player_data.h"
+#include "screens/army_controller.h"
+#include "screens/character_display.h"
 #include "shell/start_up.h"
 #include "support/scripted_server.h"
 
@@ -110,6 +112,33 @@ TEST_F(AccountStore, KeepsTheProgressOfClanmatesApart) {
     EXPECT_EQ(pawn().characterProgress.Level, 1);
     accounts->switchTo(Accounts::GetAccount(1));
     EXPECT_EQ(pawn().characterProgress.Level, 3);
+}
+
+TEST_F(AccountStore, GivesAHiredWarriorAFreshStartWhateverAClanmateLeftInMemory) {
+    seed({.PlayerName = "Kenji"});
+    seed({.AccountIndex = 1, .PlayerName = "Tomoe"});
+    Game& game = start();
+    // As if Kenji had hired and trained every warrior for sale before Tomoe takes the field.
+    for (Character* veteran : CharacterCatalogue::shipped().toBuy(ClanName::MINAMOTO)) {
+        veteran->AddExperience(2600, false);
+        veteran->characterProgress.CurStrength = 99;
+    }
+    findComponent<Accounts>()->switchTo(Accounts::GetAccount(1));
+    game.tap("Army");
+    game.tap("Recruit");
+    const auto editor = findComponent<ArmyController>();
+    ASSERT_FALSE(editor->charactersToBuyDisplay.empty());
+    Character& recruit = *editor->charactersToBuyDisplay.front()->GetCharacter();
+    game.tap(recruit.characterName);
+    game.tap("Hire");
+
+    ASSERT_EQ(PlayerData::Account->AvailableCharacters.back(), &recruit);
+    EXPECT_EQ(recruit.characterProgress.Level, 1);
+    EXPECT_EQ(recruit.characterProgress.Experience, 0);
+    EXPECT_EQ(recruit.characterProgress.TotalStatPoints, 0);
+    EXPECT_EQ(recruit.characterProgress.CurStrength, recruit.characterStats.Strength);
+    const std::string stored = CharacterProgress::fileNameFor(1, recruit.index);
+    EXPECT_EQ(CharacterProgress::getCharacterProgress(stored).Experience, 0);
 }
 
 TEST_F(AccountStore, GivesAFormsAccountNoPartInTheServer) {
