@@ -12,6 +12,7 @@
 #include "player/player_data.h"
 #include "screens/army_controller.h"
 #include "screens/character_display.h"
+#include "screens/reward.h"
 #include "shell/start_up.h"
 #include "support/scripted_server.h"
 
@@ -139,6 +140,27 @@ TEST_F(AccountStore, GivesAHiredWarriorAFreshStartWhateverAClanmateLeftInMemory)
     EXPECT_EQ(recruit.characterProgress.CurStrength, recruit.characterStats.Strength);
     const std::string stored = CharacterProgress::fileNameFor(1, recruit.index);
     EXPECT_EQ(CharacterProgress::getCharacterProgress(stored).Experience, 0);
+}
+
+TEST_F(AccountStore, PaysARewardCardOnceAndKeepsWhatItPaid) {
+    seed({.PlayerName = "Kenji"});
+    Character& king = *CharacterCatalogue::shipped().startingRoster(ClanName::MINAMOTO).at(Army::king);
+    king.characterProgress.expRewardsToBeClaimed = {100};
+    king.saveProgress(0);
+    Game& game = start();
+    game.tap("Army");
+    game.tap("Character");
+    ASSERT_TRUE(game.sees(king.characterName));
+    game.tap("Collect");
+    EXPECT_THROW(game.tap("Collect"), GameError);
+    findComponent<Reward>()->ClaimReward();
+
+    EXPECT_EQ(king.characterProgress.Experience, 100);
+    EXPECT_TRUE(king.characterProgress.expRewardsToBeClaimed.empty());
+    const CharacterProgress stored =
+        CharacterProgress::getCharacterProgress(CharacterProgress::fileNameFor(0, king.index));
+    EXPECT_EQ(stored.Experience, 100);
+    EXPECT_TRUE(stored.expRewardsToBeClaimed.empty());
 }
 
 TEST_F(AccountStore, GivesAFormsAccountNoPartInTheServer) {
