@@ -63,7 +63,10 @@ void cgChessBoardScript::skipByTap() {
 void cgChessBoardScript::lightTargetsOf(const cgChessPieceScript& piece) {
     for (const MovePtr& move : _abstractBoard->findStrictLegalMoves(piece.white())) {
         if (squareAt(move->from) != piece.square) continue;
-        squareAt(squareToTap(*move))->setMark(move->capturedType != chess::empty ? Mark::Capture : Mark::Target);
+        // A square with nobody on it to tap (en passant takes a pawn beside it) gets a beacon that shows on top.
+        const Square target = squareToTap(*move);
+        const bool victimThere = move->capturedType != chess::empty && _abstractBoard->squares[target] != chess::empty;
+        squareAt(target)->setMark(victimThere ? Mark::Capture : Mark::Target);
     }
 }
 
