@@ -4,11 +4,18 @@
 #include "driver/journey.h"
 #include "driver/menu.h"
 #include "figures/fatality_controller.h"
+#include "match/flag_switch.h"
 #include "match/game_analyser.h"
+#include "match/game_manager.h"
+#include "match/square_script.h"
+#include "match/view_switcher.h"
 #include "platform/core/scene_object.h"
+#include "platform/render/sky.h"
+#include "platform/render/sprite_view.h"
 #include "player/account.h"
 #include "player/player_data.h"
 #include "shell/scene_changer.h"
+#include "shell/ui_objects_setupper.h"
 
 namespace kestrava {
 namespace {
@@ -209,6 +216,65 @@ TEST_F(BattleJourney, TheClassicClockRunsOutOnTheIdleSide) {
     expectEnd(game, "Defeat", "White ran out of time");
     expectNothingMoves(game, "d2d4");
     EXPECT_EQ(PlayerData::Account->History, std::vector{BattleResult::Lose});
+}
+
+TEST_F(BattleJourney, EveryToolOfTheMatchIsWithinReach) {
+    Game& game = startAsNewPlayer();
+    beginBattle(game, "Two players");
+    const Ref<FlagSwitch> flags = findComponent<FlagSwitch>();
+    for (const FlagType expected : {FlagType::On, FlagType::Flag3D, FlagType::Off}) {
+        game.tap("Flags");
+        EXPECT_EQ(flags->FlagType(), expected);
+    }
+    game.tap("View");
+    EXPECT_TRUE(GameManager::In2dView);
+    playMoves(game, "e2e4 e7e5");
+    game.tap("View");
+    EXPECT_FALSE(GameManager::In2dView);
+
+    game.tap("Scenery");
+    EXPECT_TRUE(findComponent<EnvironmentSwitch>()->disabled());
+    game.tap("Scenery");
+    EXPECT_FALSE(findComponent<EnvironmentSwitch>()->disabled());
+
+    game.tap("Hint");
+    game.waitUntil([] { return !matchBoard().engineThinking(); });
+    game.wait(0.2f);
+    EXPECT_EQ(std::ranges::count_if(
+                  matchBoard().getSquares(),
+                  [](const Ref<cgSquareScript>& square) { return square->sprite->color == Color(0, 0.5f, 0, 1); }),
+              2); // the hint's from and to
+    game.tap("Moves");
+    EXPECT_TRUE(game.sees("e4")) << game.see();
+
+    game.tap("e4");
+    game.tap("Character");
+    EXPECT_TRUE(game.sees("PAWN") || game.sees("Pawn")) << game.see();
+    game.key("Escape");
+
+    const Ref<SceneObject> clock = findComponent<UIObjectsSetupper>()->timer;
+    ASSERT_TRUE(clock->activeInScene());
+    game.tap("Menu");
+    game.tap("Options");
+    game.tap("Interface");
+    game.tap("Timer");
+    game.tap("Close");
+    game.tap("Resume");
+    EXPECT_FALSE(clock->activeInScene());
+    playMoves(game, "g1f3");
+}
+
+TEST_F(BattleJourney, FromEveryPresetCameraATapSelectsAndATapMoves) {
+    Game& game = startAsNewPlayer();
+    beginBattle(game, "Two players");
+    // Four views from the sides, one from above, and round to the first again.
+    const char* moves[] = {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "g8f6"};
+    for (const char* move : moves) {
+        playMoves(game, move);
+        game.tap("Camera");
+        game.wait(0.5f);
+    }
+    EXPECT_EQ(matchBoard().GetMoves().size(), 6u);
 }
 
 } // namespace

@@ -90,6 +90,25 @@ TEST_F(BoardTest, EnPassantTakesThePawnItsFigureAndItsKillLikeAnyCapture) {
     EXPECT_EQ(figuresAstray(), "");
 }
 
+TEST_F(BoardTest, LeavingInMidSearchStopsTheEngineAndTheNewBattleBeginsAfresh) {
+    Game& game = begin();
+    for (int round = 0; round < 3; ++round) {
+        tapMove(game, "e2e4");
+        game.waitUntil([] { return matchBoard().engineThinking(); }, 10);
+        game.tap("Menu");
+        game.tap("Restart");
+        game.tap("Begin again");
+        game.waitUntil([] { return findComponent<cgChessBoardScript>() && findObject("Opening"); }, 10);
+        game.wait(0.5f);
+        beginBattle(game);
+        EXPECT_TRUE(matchBoard().GetMoves().empty());
+        EXPECT_TRUE(matchBoard().playerCanMove());
+        EXPECT_EQ(figuresAstray(), "");
+    }
+    playMoves(game, "d2d4");
+    EXPECT_EQ(matchBoard().GetMoves().size(), 2u);
+}
+
 TEST_F(BoardTest, TheDeveloperKeysAreNotThereForAPlayer) {
     Game& game = begin("Two players");
     playMoves(game, "e2e4 e7e5 g1f3 b8c6 f1c4 g8f6");
