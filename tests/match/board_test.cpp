@@ -210,5 +210,48 @@ TEST_F(BoardTest, TheEnginesFiguresKeepTheirDefaultWeaponsAfterAnOnlineMatchAndA
     copy->destroyNow();
 }
 
+TEST_F(BoardTest, OnlyTheLastWeaponAskedForArrivesAndOtherItemsLeaveTheWeaponsAlone) {
+    Game& game = begin();
+    game.wait(0.5f);
+    const Ref<figureMover> figure = figureOn("e1");
+    const auto weapons = figure->object().get<FigureWeaponController>();
+    const auto models = [&] {
+        std::vector<std::string> names;
+        for (const auto& set : weapons->Weapons)
+            for (const Ref<SceneObject>& model : set) names.push_back(model ? model->name : "(gone)");
+        return names;
+    };
+    ASSERT_FALSE(weapons->Weapons[0].empty());
+
+    // Anything but a weapon, worn in a place numbered 1, is no weapon of set 1.
+    const ItemList all = ItemsService::Instance->GetAllItems();
+    const auto notWeapon =
+        std::ranges::find_if(all, [](const ItemPtr& item) { return item->slot != EItemSlot::Weapon; });
+    ASSERT_NE(notWeapon, all.end());
+    ItemPtr armour = std::make_shared<Item>(**notWeapon);
+    armour->slot1 = Slot(armour->slot, 1);
+    const std::vector<std::string> before = models();
+    weapons->OnWeaponEquipped(figure->thisCharacter, armour);
+    weapons->OnWeaponUnequipped(figure->thisCharacter, armour);
+    weapons->WeaponInstantiate(armour, true);
+    game.wait(0.5f);
+    EXPECT_EQ(models(), before);
+
+    // Two weapons asked for one after the other: the first one's models, still on their way, are dropped.
+    std::vector<ItemPtr> blades;
+    for (const ItemPtr& item : all)
+        if (item->slot == EItemSlot::Weapon && item->classRequired == figure->thisCharacter->characterClass)
+            blades.push_back(std::make_shared<Item>(*item));
+    ASSERT_GE(blades.size(), 2u);
+    for (const ItemPtr& blade : blades) blade->slot1 = Slot(EItemSlot::Weapon, 1);
+    weapons->WeaponInstantiate(blades[0], true);
+    weapons->WeaponInstantiate(blades[1], true);
+    game.wait(0.5f);
+    std::size_t roots = 0;
+    for (const Ref<SceneObject>& root : weapons->weaponRoots) roots += root->childCount();
+    EXPECT_EQ(weapons->Weapons[0].size() + weapons->Weapons[1].size(), roots);
+    EXPECT_LE(weapons->Weapons[0].size(), weapons->weaponRoots.size());
+}
+
 } // namespace
 } // namespace kestrava
