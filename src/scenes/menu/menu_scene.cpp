@@ -81,8 +81,9 @@ Panel MenuScene::notice(std::string title, std::string message) const {
 
 void buildMainMenu() {
     // The screens below ask for their pictures one by one; reading them side by side first shows the menu sooner.
-    for (const char* label : {"interface", "interface icons", "interface resources", "interface slots"}) {
-        Assets::preload<Texture>(Assets::keysWithLabel(label));
+    for (const char* part : {" fog", "", " places", " icons", " slots", " resources", " rewards", " tiers", " flags",
+                             " end", " results", " joystick", " weapons"}) {
+        Assets::preload<Texture>(Assets::keysWithLabel(std::string("interface") + part));
     }
     const Ref<SceneObject> services = addServices();
     const Ref<Camera> camera = addLandscape();
