@@ -121,6 +121,18 @@ TEST_F(BattleJourney, TwoPlayersCastleTakeEnPassantUnderPromoteAndStepTheAnalysi
     }
     game.tap("Last move");
     expectShows(all.back(), "at the last move");
+
+    // The captures can be seen again: the en passant, and the pawn's that made it a knight.
+    const Ref<FatalityController> director = findComponent<FatalityController>();
+    for (const char* row : {"MOVE 5", "MOVE 9", "MOVE 10"}) {
+        game.tap(row);
+        game.tap("See execution");
+        EXPECT_TRUE(director->InFatality) << row;
+        game.waitUntil([&] { return !director->InFatality; }, 30);
+        game.wait(0.5f);
+    }
+    game.tap("MOVE 15");
+    expectShows(all.back(), "back at the last move");
     game.tap("Back");
     checkProfile(game, "1");
     EXPECT_EQ(stats().totalGamesTie, 1);
