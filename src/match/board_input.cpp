@@ -57,7 +57,9 @@ void cgChessBoardScript::_pieceDown(Piece piece) {
 }
 
 void cgChessBoardScript::skipByTap() {
-    if (figureMoving()) SkipAnimations();
+    if (!figureMoving()) return;
+    if (online()) SendSkipByTap();
+    SkipAnimations();
 }
 
 void cgChessBoardScript::lightTargetsOf(const cgChessPieceScript& piece) {
@@ -137,6 +139,7 @@ void cgChessBoardScript::_pieceUp(Piece piece) {
 void cgChessBoardScript::_pieceUpping(MovePtr legalMove) {
     UnhighlightMoves();
     dropSelection();
+    if (online()) return sendMove(std::move(legalMove));
     _makeMove(std::move(legalMove));
 }
 

@@ -5,6 +5,7 @@
 #include "match/modes_controller.h"
 #include "match/promotion_controller.h"
 #include "match/set_game_mode.h"
+#include "online/network_manager.h"
 #include "platform/core/process.h"
 #include "scenes/battle/battle.h"
 #include "scenes/option_pages.h"
@@ -80,9 +81,15 @@ void addOpening(const Battle& battle) {
     leadsToMainMenu(buttons.button("Back").withIcon("back").shortcut(Key::Escape));
     buttons.spacer();
     const Panel begin = buttons.button("Battle", Tone::Red).withIcon("battle").width(420).closes(popup);
-    begin.onClick(setter, &SetGameMode::applySide);
-    begin.onClick(battle.manager, [manager = battle.manager] { manager->SetPause(false); });
-    begin.onClick(battle.modes, &ModesController::StartTimer);
+    if (SetGameMode::singlePlayer()) {
+        begin.onClick(setter, &SetGameMode::applySide);
+        begin.onClick(battle.manager, [manager = battle.manager] { manager->SetPause(false); });
+        begin.onClick(battle.modes, &ModesController::StartTimer);
+    } else {
+        // Online the clock starts with the match, once an opponent has been found.
+        battle.network->opening = popup;
+        begin.onClick(battle.network, &NetworkManager::Search);
+    }
     battle.modes->battleButton = begin;
     battle.modes->battleButton->interactable = false;
 }
