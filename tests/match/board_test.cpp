@@ -172,6 +172,23 @@ TEST_F(DeveloperBoardTest, PastingAGameSetsItOutAndPlayGoesOnButCtrlVIsNotAlsoV)
     EXPECT_EQ(matchBoard().GetMoves().size(), 11u);
 }
 
+TEST_F(DeveloperBoardTest, AgainstTheEngineAPasteOrATakeBackHandsTheTurnToWhoeverIsToMove) {
+    Game& game = begin();
+    device().setClipboardText("1. e4 e5 2. Nf3");
+    game.key("Ctrl+V");
+    waitForTurn(game);
+    EXPECT_EQ(matchBoard().GetMoves().size(), 4u); // the engine has answered for black
+    EXPECT_EQ(matchBoard().charactersPositions.size(), 5u);
+    EXPECT_EQ(figuresAstray(), "");
+
+    game.key("U"); // takes back the engine's answer, which it gives again
+    waitForTurn(game);
+    EXPECT_EQ(matchBoard().GetMoves().size(), 4u);
+    EXPECT_EQ(figuresAstray(), "");
+    playMoves(game, "d2d4");
+    EXPECT_EQ(matchBoard().GetMoves().size(), 6u);
+}
+
 TEST_F(BoardTest, TheEnginesFiguresKeepTheirDefaultWeaponsAfterAnOnlineMatchAndACopyShowsEachOnce) {
     // What an online opponent wore is still there.
     EnemyData::EquipmentMap.emplace();
