@@ -219,6 +219,29 @@ TEST_F(BattleJourney, ADrawByAgreementWhileTheEngineThinksTakesNoReply) {
     EXPECT_EQ(PlayerData::Account->History, std::vector{BattleResult::Tie});
 }
 
+TEST_F(BattleJourney, LeavingInMidGameCountsNothingAndTheNextBattleBeginsAfresh) {
+    Game& game = startAsNewPlayer();
+    beginBattle(game, "White", "Standard 10");
+    tapMove(game, "e2e4");
+    game.waitUntil([] { return matchBoard().engineThinking(); }, 10);
+    game.tap("Menu");
+    game.tap("Exit");
+    game.tap("Leave");
+    game.waitUntil([] { return SceneChanger::Instance->currentScene() == SceneName::MainMenu; });
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+
+    game.tap("Battle");
+    game.tap("Great hall");
+    game.tap("To battle");
+    game.waitUntil([] { return SceneChanger::Instance->currentScene() == SceneName::GameRoom; });
+    game.wait(0.5f);
+    beginBattle(game, "Black");
+    waitForTurn(game);
+    EXPECT_EQ(matchBoard().GetMoves().size(), 1u);
+    playMoves(game, "g8f6");
+    EXPECT_EQ(matchBoard().GetMoves().size(), 3u);
+}
+
 TEST_F(BattleJourney, TheClassicClockRunsOutOnTheIdleSide) {
     Game& game = startAsNewPlayer();
     beginBattle(game, "White", "Classic");
