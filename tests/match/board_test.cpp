@@ -189,6 +189,22 @@ TEST_F(DeveloperBoardTest, AgainstTheEngineAPasteOrATakeBackHandsTheTurnToWhoeve
     EXPECT_EQ(matchBoard().GetMoves().size(), 6u);
 }
 
+TEST_F(DeveloperBoardTest, TheEnginePromotesToAQueenWithoutAskingAnybody) {
+    Game& game = begin();
+    // Black's pawn on c2 takes on b1 or d1, whichever the engine likes, and becomes a queen.
+    device().setClipboardText("1. h3 b5 2. h4 b4 3. h5 b3 4. h6 bxc2 5. hxg7");
+    game.key("Ctrl+V");
+    waitForTurn(game);
+    ASSERT_EQ(matchBoard().GetMoves().size(), 10u);
+    const cgSimpleMove& promotion = *matchBoard().GetMoves().back();
+    ASSERT_EQ(matchBoard().liveBoard().SquareNames[promotion.from], "c2");
+    EXPECT_EQ(promotion.promotionedType, chess::queen);
+    EXPECT_EQ(matchBoard().liveBoard().squares[promotion.to], chess::codeOf(chess::queen, false));
+    const Ref<SceneObject> menu = findObject("Promotion");
+    EXPECT_TRUE(!menu || !menu->activeInScene());
+    EXPECT_EQ(figuresAstray(), "");
+}
+
 TEST_F(BoardTest, TheEnginesFiguresKeepTheirDefaultWeaponsAfterAnOnlineMatchAndACopyShowsEachOnce) {
     // What an online opponent wore is still there.
     EnemyData::EquipmentMap.emplace();
