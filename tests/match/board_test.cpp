@@ -109,6 +109,17 @@ TEST_F(BoardTest, LeavingInMidSearchStopsTheEngineAndTheNewBattleBeginsAfresh) {
     EXPECT_EQ(matchBoard().GetMoves().size(), 2u);
 }
 
+TEST_F(BoardTest, BothSidesCanUnderPromoteByCapturingAndTheirNewFiguresFaceTheEnemy) {
+    Game& game = begin("Two players");
+    playMoves(game, "a2a4 h7h5 a4a5 h5h4 a5a6 h4h3 a6b7 h3g2 b7a8b g2h1r");
+    const MoveList& moves = matchBoard().GetMoves();
+    EXPECT_EQ(moves[8]->promotionedType, chess::bishop);
+    EXPECT_EQ(moves[9]->promotionedType, chess::rook);
+    EXPECT_EQ(figureOn("a8")->role, chess::codeOf(chess::bishop, true));
+    EXPECT_EQ(figureOn("h1")->role, chess::codeOf(chess::rook, false));
+    playMoves(game, "a8b7 h1g1"); // and they walk on as what they became
+}
+
 TEST_F(BoardTest, TheDeveloperKeysAreNotThereForAPlayer) {
     Game& game = begin("Two players");
     playMoves(game, "e2e4 e7e5 g1f3 b8c6 f1c4 g8f6");
