@@ -1,4 +1,5 @@
-// The inventory screen worked by pointer: putting on, taking off, the two hands of a two-handed weapon, the item window.
+// The inventory screen worked by pointer: putting on, taking off, the two hands of a two-handed weapon, the item
+// window.
 #include "driver/journey.h"
 #include "driver/seeded_profile.h"
 #include "platform/core/scene_object.h"
