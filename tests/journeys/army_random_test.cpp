@@ -122,11 +122,15 @@ std::vector<std::string> inSight(Game& game, const std::vector<std::string>& nam
 
 // Closes what a gesture cut short may have left open, as a player would.
 void tidy(RandomPlayer& player, Ref<ArmyController> editor) {
+    const Ref<SceneObject> filter = findObject("Filter popup");
+    const bool filtering = filter && filter->activeInScene();
+    const bool hiring = editor->areYouSureToBuyPopup->activeInScene();
+    const bool leaving = editor->saveChangesPopup->activeInScene();
+    if (!filtering && !hiring && !leaving) return;
     player.play("tidy", [&] {
-        if (const auto filter = findObject("Filter popup"); filter && filter->activeInScene())
-            player.game.tap("Filter popup/Close");
-        if (editor->areYouSureToBuyPopup->activeInScene()) player.game.tap("Cancel");
-        if (editor->saveChangesPopup->activeInScene()) player.game.tap("Don't save");
+        if (filtering) player.game.tap("Filter popup/Close");
+        if (hiring) player.game.tap("Cancel");
+        if (leaving) player.game.tap("Don't save");
     });
 }
 
