@@ -153,7 +153,7 @@ TEST_F(InventoryTest, ClosingOnTheSecondSetReturnsToTheFirstAndSaysSo) {
     EXPECT_EQ(inventory->WeaponIndex(), 2);
     game.tap("Stats");
     EXPECT_EQ(inventory->WeaponIndex(), 1);
-    EXPECT_EQ(sets, (std::vector{2, 1}));
+    EXPECT_EQ(sets, (std::vector{2, 1, 1})) << "once for each of the two hands";
 }
 
 } // namespace
