@@ -11,6 +11,9 @@
 #include "screens/army_controller.h"
 #include "screens/character_display.h"
 #include "screens/character_drop_holder.h"
+#include "screens/ui_equipment_slot.h"
+#include "screens/ui_inventory_controller.h"
+#include "screens/ui_item.h"
 
 #include <algorithm>
 
@@ -25,7 +28,7 @@ protected:
     void stroke(Game& game, vec2 from, vec2 to) {
         const auto send = [&](PointerInput::Action action, vec2 at) {
             Input::post(PointerInput{action, at, finger});
-            game.wait(0);
+            game.wait(1.f / 60); // one frame
         };
         send(PointerInput::Action::Press, from);
         for (int part = 1; part <= 12; ++part) send(PointerInput::Action::Move, glm::mix(from, to, part / 12.f));
@@ -75,16 +78,29 @@ TEST_F(ArmyTouchTest, AFingerScrollsTheItemsAlongTheListAndPutsOnAnItemCarriedAc
     Character& king = *PlayerData::Army->GetCharacters().at(Army::king);
     for (const char* step : {"Army", "Character", "Inventory"}) game.tap(step);
     const Ref<ScrollView> list = findObject("Item list")->getInTree<ScrollView>();
-    const auto cardOf = [](const std::string& title) { return findObject(title); };
-
-    const vec2 start = centreOf(*cardOf("Sun Kabuto"));
+    const vec2 start = centreOf(*findObject("Sun Kabuto"));
     stroke(game, start, start + vec2(0, 200));
     EXPECT_NE(list->offset(), vec2(0));
     EXPECT_NE(ItemsService::Instance->GetEquippedItems(&king).front()->title, "Sun Kabuto");
 
-    stroke(game, centreOf(*cardOf("Sun Kabuto")), centreOf(*findObject("Helmet slot")));
+    // Any card in sight, carried to the widget of its slot.
+    const Area window = list->object().get<Rect>()->screenArea();
+    Ref<UiItem> card;
+    for (const auto& candidate : findComponents<UiItem>()) {
+        if (window.contains(centreOf(candidate->object()))) card = candidate;
+    }
+    ASSERT_TRUE(card);
+    const ItemPtr item = card->Item();
+    Ref<UiEquipmentSlot> widget;
+    for (const auto& slot : findComponent<UiInventoryController>()->equipmentSlots) {
+        if (slot->slot.type == item->slot && slot->object().activeInScene()) widget = slot;
+    }
+    ASSERT_TRUE(widget);
+    stroke(game, centreOf(card->object()), centreOf(widget->object()));
     const ItemList worn = ItemsService::Instance->GetEquippedItems(&king);
-    EXPECT_TRUE(std::ranges::any_of(worn, [](const ItemPtr& item) { return item->title == "Sun Kabuto"; }));
+    EXPECT_TRUE(std::ranges::any_of(worn, [&](const ItemPtr& on) {
+        return ItemsService::Instance->GetItemParent(on) == item;
+    })) << item->title; // an item of parts is worn as its parts
 }
 
 } // namespace

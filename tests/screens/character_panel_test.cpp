@@ -3,7 +3,9 @@
 #include "driver/seeded_profile.h"
 #include "figures/figure_mover.h"
 #include "platform/core/scene_object.h"
+#include "platform/input/input.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 #include "player/character.h"
 #include "player/player_data.h"
@@ -143,10 +145,25 @@ TEST_F(CharacterPanelTest, DraggingTurnsTheFigureOrMovesTheCameraAndFillingAgain
     for (int drag = 0; drag < 6; ++drag) game.drag("Viewer@0.5,0.8", "Viewer@0.5,0.15");
     EXPECT_FLOAT_EQ(camera->localPosition().y, viewer->maxHeight);
 
-    game.command("move Viewer");
-    game.command("wheel 40");
-    EXPECT_GE(camera->position().z, -viewer->maxZoom);
-    EXPECT_LE(camera->position().z, -viewer->minZoom);
+    // Two fingers spread bring the camera nearer, never nearer than its limit; pinched, they take it back.
+    const vec2 middle = findObject("Viewer")->get<Rect>()->screenArea().center();
+    const auto pinch = [&](float from, float to) {
+        const auto send = [&](PointerInput::Action action, float apart) {
+            Input::post(PointerInput{action, middle - vec2(apart, 0), 1});
+            Input::post(PointerInput{action, middle + vec2(apart, 0), 2});
+            game.wait(1.f / 60); // one frame
+        };
+        send(PointerInput::Action::Press, from);
+        for (int part = 1; part <= 10; ++part) send(PointerInput::Action::Move, glm::mix(from, to, part / 10.f));
+        send(PointerInput::Action::Release, to);
+    };
+    const float depth = camera->position().z;
+    pinch(20, 120);
+    EXPECT_GT(camera->position().z, depth);
+    for (int again = 0; again < 5; ++again) pinch(10, 250);
+    EXPECT_FLOAT_EQ(camera->position().z, -viewer->minZoom);
+    for (int again = 0; again < 5; ++again) pinch(250, 10);
+    EXPECT_FLOAT_EQ(camera->position().z, -viewer->maxZoom);
 
     panel->SetupCharacterScreen(*character, PlayerType::Player);
     panel->SetupCharacterScreen(*character, PlayerType::Player);
