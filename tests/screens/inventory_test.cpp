@@ -135,6 +135,25 @@ TEST_F(InventoryTest, TheItemWindowShowsTheStatsOfTheLastItemOnly) {
     EXPECT_FALSE(window->object().activeInScene());
 }
 
+TEST_F(InventoryTest, AnItemOfPartsIsWornAsItsPartsAndEachPartOpensTheWholeItem) {
+    Game& game = open(king);
+    game.drag("Golden Dragon Harness", "Armor slot");
+    EXPECT_EQ(worn("Armor slot"), "Golden Dragon Cuirass");
+    EXPECT_EQ(worn("Neck slot"), "Golden Dragon Gorget");
+    EXPECT_FALSE(inInventory("Golden Dragon Harness"));
+    game.doubleTap("Neck slot");
+    EXPECT_TRUE(game.sees("Golden Dragon Harness"));
+    game.tap("Close");
+
+    // A part dragged off takes the whole item off with it, back to the inventory as one card.
+    game.drag("Neck slot", "Item list");
+    EXPECT_TRUE(inInventory("Golden Dragon Harness"));
+    EXPECT_NE(worn("Armor slot"), "Golden Dragon Cuirass");
+    EXPECT_NE(worn("Neck slot"), "Golden Dragon Gorget");
+    EXPECT_TRUE(game.sees("Golden Dragon Harness"));
+    for (const ItemPtr& item : ItemsService::Instance->GetEquippedItems(character)) EXPECT_FALSE(item->isPart);
+}
+
 TEST_F(InventoryTest, ACardShowsAtMostThreeStatLines) {
     open(king);
     for (const auto& card : findComponents<UiItem>()) {
