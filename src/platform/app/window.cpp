@@ -60,7 +60,9 @@ Window::Window(const WindowOptions& options) : video(std::make_unique<Video>()) 
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (!driverChosen) skipAbsentWayland();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 && driverChosen) fail("There is no display to open a window on");
+    const bool initialised = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!driverChosen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!initialised && driverChosen) fail("There is no display to open a window on");
     if (!SDL_WasInit(SDL_INIT_VIDEO) || !hasDisplay(driverChosen))
         throw std::runtime_error("There is no display to open a window on (check DISPLAY).");
 
