@@ -57,13 +57,18 @@ void cgChessBoardScript::_pieceDown(Piece piece) {
 }
 
 void cgChessBoardScript::skipByTap() {
-    if (figureMoving()) SkipAnimations();
+    if (!figureMoving()) return;
+    if (online()) SendSkipByTap();
+    SkipAnimations();
 }
 
 void cgChessBoardScript::lightTargetsOf(const cgChessPieceScript& piece) {
     for (const MovePtr& move : _abstractBoard->findStrictLegalMoves(piece.white())) {
         if (squareAt(move->from) != piece.square) continue;
-        squareAt(squareToTap(*move))->setMark(move->capturedType != chess::empty ? Mark::Capture : Mark::Target);
+        // A square with nobody on it to tap (en passant takes a pawn beside it) gets a beacon that shows on top.
+        const Square target = squareToTap(*move);
+        const bool victimThere = move->capturedType != chess::empty && _abstractBoard->squares[target] != chess::empty;
+        squareAt(target)->setMark(victimThere ? Mark::Capture : Mark::Target);
     }
 }
 
@@ -134,6 +139,7 @@ void cgChessBoardScript::_pieceUp(Piece piece) {
 void cgChessBoardScript::_pieceUpping(MovePtr legalMove) {
     UnhighlightMoves();
     dropSelection();
+    if (online()) return sendMove(std::move(legalMove));
     _makeMove(std::move(legalMove));
 }
 
@@ -141,8 +147,13 @@ void cgChessBoardScript::readShortcuts() {
     if (device().isTyping()) return;
     if (chordPressed(Key::C))
         device().setClipboardText(cgNotation(_abstractBoard).writeFullNotation(cgNotation::NotationType::Algebraic));
+    // A V that was pressed for a paste stays the paste's until it is let go, whichever key is released first.
+    if (!Input::keyHeld(Key::V)) pastingKeyHeld = false;
     if (online() || _gameEnded || GameManager::Pause) return;
-    if (chordPressed(Key::V)) pasteGame();
+    if (chordPressed(Key::V)) {
+        pastingKeyHeld = true;
+        pasteGame();
+    }
     if (!developerMode() || Input::controlHeld()) return;
 
     if (Input::keyHeld(Key::F1)) breakIntoDebugger();
@@ -150,7 +161,7 @@ void cgChessBoardScript::readShortcuts() {
         RevertLastMove();
         Log::debug("{}", _abstractBoard->boardToString());
     }
-    if (Input::keyHeld(Key::V) && !turnUnderWay()) {
+    if (Input::keyHeld(Key::V) && !pastingKeyHeld && !turnUnderWay()) {
         for (const MovePtr& move : _abstractBoard->findStrictLegalMoves(whiteTurnToMove)) {
             if (dynamic_cast<const cgCastlingMove*>(move.get())) return _pieceUpping(move);
         }

@@ -30,6 +30,7 @@ void cgChessBoardScript::onCreate() {
 void cgChessBoardScript::onEnable() {
     if (!soundManager) soundManager = SoundManager::find();
     GlobalEvents::TimeIsOut.add(this, &cgChessBoardScript::OnTimeOut);
+    listenForRemoteCalls();
 }
 
 void cgChessBoardScript::onDisable() {

@@ -19,7 +19,9 @@ class FatalityController;
 class FigureHolder;
 class MenuController;
 class ModesController;
+class NetworkManager;
 class PromotionController;
+class RemoteCallView;
 class SecondScenePositionController;
 class Text;
 class cgChessPieceScript;
@@ -121,6 +123,20 @@ public:
     // Puts another game from the same start in place of the running one, figures and all, and lets play go on.
     void replaceGame(const MoveList& moves);
 
+    // ---- Online (board_remote.cpp). Every call of the other player is checked against the live board first.
+
+    // Registers the receivers of the match's calls on `remoteCallView`.
+    void listenForRemoteCalls();
+    void sendStart();
+    void Multiplayer_OfferDraw();
+    void Multiplayer_OfferDrawShowScreen();
+    void Multiplayer_OfferDrawRefused();
+    void Multiplayer_OpenVictoryScreen();
+    void SendRPCSkip();
+    void SendSkipByTap();
+    // Whether the other player has offered a draw that is still to be answered.
+    bool drawOffered() const { return remote.offerReceived; }
+
     // ---- For the developer's plain board (standalone.cpp)
 
     void ResetBoard();
@@ -159,6 +175,8 @@ public:
     Ref<SceneObject> flipTarget;
     Ref<SceneObject> MainMenuTemplate;
     Ref<SceneObject> _gameOverScreen;
+    Ref<RemoteCallView> remoteCallView;
+    Ref<NetworkManager> networkManager;
 
     Event<bool> button2DClicked;
     Event<BattleResult> battleEnded;
@@ -212,6 +230,21 @@ private:
 
     void showPosition();
 
+    struct RemoteState {
+        bool offerSent = false;     // our draw offer awaits an answer
+        bool offerReceived = false; // theirs does
+        int promotingActor = 0;     // whose promotion is pending
+        Square promotionFrom = 0;
+        Square promotionTo = 0;
+    };
+    void sendMove(MovePtr move);
+    void CreateRPCMove(const cgSimpleMove& move);
+    void receiveMove(int sender, MovePtr move, int fatalityIndex);
+    bool isOpponent(int sender) const;
+    bool movesNow(int sender) const;
+    bool remoteCallsWait() const;
+    RemoteState remote;
+
     BoardPtr _lastAbstractBoard; // the whole game, while the live board is stepped through it
     std::shared_ptr<cgEngine> _engine;
     Uncopied<EngineDesk> engineDesk;
@@ -227,6 +260,7 @@ private:
     Ref<FatalityController> fatalityController;
     int _loggedMoves = 0;
     bool chessTaken = false; // the selected piece is held: the next tap carries it
+    bool pastingKeyHeld = false;
     bool isFlagsPlaced = false;
     bool shownIn2D = false;
     bool _gameEnded = false;

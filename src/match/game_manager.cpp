@@ -2,6 +2,7 @@
 
 #include "match/board_creator.h"
 #include "match/menu_controller.h"
+#include "online/network_manager.h"
 #include "platform/core/chance.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/text.h"
@@ -53,9 +54,14 @@ void GameManager::SetupGame() {
     const bool needsArmy =
         firstColor->selected() == BoardCreator::armyTeam || secondColor->selected() == BoardCreator::armyTeam;
     if (needsArmy && !PlayerData::Army) return;
+    if (board().online() && networkManager && !networkManager->client().isConnected()) return;
 
     setMode(modeOfChoice(gameMode->selected()));
-    if (!board().online()) setUpOnThisDevice();
+    if (!board().online())
+        setUpOnThisDevice();
+    else if (networkManager)
+        networkManager->setUpMatch(*this);
+    if (networkManager) networkManager->Connect();
 }
 
 void GameManager::setUpOnThisDevice() {

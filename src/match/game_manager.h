@@ -8,6 +8,7 @@ namespace kestrava {
 
 class AvatarDisplay;
 class Dropdown;
+class NetworkManager;
 
 class GameManager : public Component {
 public:
@@ -31,6 +32,7 @@ public:
     Ref<Dropdown> firstColor; // the team values of white and black: see BoardCreator
     Ref<Dropdown> secondColor;
     Ref<MenuController> menuController;
+    Ref<NetworkManager> networkManager;
     Ref<SceneObject> error_showing_text;
     Ref<Text> firstPlayerName;
     Ref<Text> secondPlayerName;

@@ -71,15 +71,27 @@ void MenuController::Back() {
 }
 
 void MenuController::OfferDraw() {
+    if (cgChessBoard->online()) return cgChessBoard->Multiplayer_OfferDraw();
     if (!cgChessBoard->endBattle(BattleResult::Tie)) return;
     cgChessBoard->endReason = "Drawn by agreement";
     OpenDrawScreen();
 }
 
 void MenuController::OpenDefeatScreenByConcede() {
+    if (cgChessBoard->online()) cgChessBoard->Multiplayer_OpenVictoryScreen();
     if (!cgChessBoard->endBattle(BattleResult::Lose)) return;
     cgChessBoard->endReason = "You conceded";
     OpenDefeatScreen();
+}
+
+void MenuController::MultiplayerOfferDrawYes() {
+    setActive(offerDrawPanel, false);
+    cgChessBoard->Multiplayer_OfferDrawShowScreen();
+}
+
+void MenuController::MultiplayerOfferDrawNo() {
+    setActive(offerDrawPanel, false);
+    cgChessBoard->Multiplayer_OfferDrawRefused();
 }
 
 void MenuController::openEndScreen(BattleResult result) {
@@ -109,6 +121,8 @@ void MenuController::showEnd(Ref<SceneObject> banner, Sprite back) {
     cgChessBoard->modesController->StopTurnsTimer();
     Back();
     CloseCharacterScreen(); // the clock runs on behind it
+    setActive(offerDrawPanel, false);
+    setActive(offerDrawResultPanel, false);
     setActive(banner, true);
     setActive(gameOverPanel, true);
     for (const Ref<SceneObject>& hidden : objectsToHideAfterGameEnd) setActive(hidden, false);

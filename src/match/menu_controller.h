@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/assets/texture.h"
+#include "platform/core/scene_object.h"
 #include "player/enumerations.h"
 
 namespace kestrava {
@@ -37,6 +38,13 @@ public:
     // Without sounds.
     void MultiplayerOpenDrawScreen() { showEnd(drawFlag, drawBackground); }
 
+    // Online: the other player's draw offer, and the answer to one's own.
+    void OpenMultiplayerOfferDrawConcede() { setActive(offerDrawPanel, true); }
+    void MultiplayerOfferDrawYes();
+    void MultiplayerOfferDrawNo();
+    void OpenMultiplayerDrawRefusedScreen() { setActive(offerDrawResultPanel, true); }
+    void CloseMultiplayerDrawRefusedScreen() { setActive(offerDrawResultPanel, false); }
+
     Ref<SceneObject> menuArea;
     Ref<SceneObject> board;
     Ref<SceneObject> gameUI;
@@ -54,6 +62,8 @@ public:
     std::vector<Ref<SceneObject>> objectsToHideAfterGameEnd;
     std::string sceneName; // of a scene that joins this one on the first frame; empty for none
     Ref<cgChessBoardScript> cgChessBoard;
+    Ref<SceneObject> offerDrawPanel;
+    Ref<SceneObject> offerDrawResultPanel;
 
 private:
     void onFirstFrame() override;

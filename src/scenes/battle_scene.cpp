@@ -11,7 +11,7 @@
 namespace kestrava {
 namespace {
 
-void buildBattleScene(PlaceName placeName) {
+void buildBattleScene(PlaceName placeName, SceneName sceneName) {
     SceneObject::create("Items")->add<ItemsService>();
     const Ref<SceneObject> logic = SceneObject::create("Match logic");
     const Panel canvas = Panel::canvas("Battle");
@@ -32,6 +32,7 @@ void buildBattleScene(PlaceName placeName) {
     addPauseMenu(battle);
     addEndScreen(battle);
     addArena(battle.place);
+    addOnline(battle, static_cast<int>(sceneName));
     addOpening(battle);
 }
 
@@ -39,7 +40,7 @@ void buildBattleScene(PlaceName placeName) {
 
 void registerBattleScenes() {
     const auto add = [](const char* key, SceneName number, PlaceName place) {
-        SceneLoader::add({key, static_cast<int>(number), [place] { buildBattleScene(place); }});
+        SceneLoader::add({key, static_cast<int>(number), [place, number] { buildBattleScene(place, number); }});
     };
     add("GameBeach", SceneName::GameBeach, PlaceName::Beach);
     add("GameYard", SceneName::GameYard, PlaceName::Yard);

@@ -10,6 +10,7 @@ namespace kestrava {
 class CameraController;
 class GameAnalyser;
 class GameManager;
+class NetworkManager;
 class TransitionObjectsHolder;
 class UIObjectsSetupper;
 class ViewSwitcher;
@@ -35,6 +36,9 @@ struct Battle {
     Ref<UIObjectsSetupper> interfaceOptions;
     Ref<Image> characterPortrait; // on the button that opens the character screen
 
+    // From addOnline
+    Ref<NetworkManager> network;
+
     // From addAnalysis
     Ref<GameAnalyser> analyser;
     Ref<SceneObject> analysisScreen;
@@ -47,6 +51,8 @@ void addCharacterScreen(const Battle& battle);
 void addPromotionMenu(const Battle& battle);
 void addPauseMenu(const Battle& battle);
 void addEndScreen(const Battle& battle);
+// The search, the calls and the notices of an online match, in the battle scene of that number.
+void addOnline(Battle& battle, int sceneNumber);
 // The panel that the scene opens on, and the set-up, which runs as soon as it is created: so this one comes last.
 void addOpening(const Battle& battle);
 

@@ -5,9 +5,12 @@
 #include "match/modes_controller.h"
 #include "match/promotion_controller.h"
 #include "match/set_game_mode.h"
+#include "online/network_manager.h"
 #include "platform/core/process.h"
 #include "scenes/battle/battle.h"
+#include "scenes/option_pages.h"
 #include "shell/scene_changer.h"
+#include "shell/sound_manager.h"
 
 namespace kestrava {
 namespace {
@@ -78,9 +81,15 @@ void addOpening(const Battle& battle) {
     leadsToMainMenu(buttons.button("Back").withIcon("back").shortcut(Key::Escape));
     buttons.spacer();
     const Panel begin = buttons.button("Battle", Tone::Red).withIcon("battle").width(420).closes(popup);
-    begin.onClick(setter, &SetGameMode::applySide);
-    begin.onClick(battle.manager, [manager = battle.manager] { manager->SetPause(false); });
-    begin.onClick(battle.modes, &ModesController::StartTimer);
+    if (SetGameMode::singlePlayer()) {
+        begin.onClick(setter, &SetGameMode::applySide);
+        begin.onClick(battle.manager, [manager = battle.manager] { manager->SetPause(false); });
+        begin.onClick(battle.modes, &ModesController::StartTimer);
+    } else {
+        // Online the clock starts with the match, once an opponent has been found.
+        battle.network->opening = popup;
+        begin.onClick(battle.network, &NetworkManager::Search);
+    }
     battle.modes->battleButton = begin;
     battle.modes->battleButton->interactable = false;
 }
@@ -114,6 +123,14 @@ void addPauseMenu(const Battle& battle) {
         popup.button(label).withIcon(icon).opens(asking.popup);
         return asking.yes;
     };
+    // The same options as in the main menu; the match's interface follows them at once.
+    const Panel options = area.screen("Options").hidden();
+    options.dim(0.75f);
+    const Panel pages = buildOptionPages(
+        options, SoundManager::Instance ? SoundManager::Instance->AudioSource() : nullptr, battle.interfaceOptions);
+    pages.iconButton("close", "Close").at(Anchor::topRight, {24, 24}).shortcut(Key::Escape).closes(options);
+    popup.button("Options").withIcon("settings").opens(options);
+
     askFirst("Offer draw", "draw", "End this battle with no victor?", "Offer")
         .onClick(menu, &MenuController::OfferDraw);
     askFirst("Concede", "concede", "Lay down your arms? It counts as a defeat.", "Yield")

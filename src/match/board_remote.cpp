@@ -1,0 +1,325 @@
+// The remote calls of an online match. A move is never made here first: it goes to both players, and each makes it as
+// it arrives, the sender at once. What the other player sends is checked against the live board; anything that could
+// not have come from a fair opponent at that moment is logged and dropped.
+#include "chess/board.h"
+#include "figures/fatality_controller.h"
+#include "figures/second_scene_position_controller.h"
+#include "match/chess_board_script.h"
+#include "match/game_manager.h"
+#include "match/menu_controller.h"
+#include "match/promotion_controller.h"
+#include "online/network_manager.h"
+#include "platform/core/log.h"
+#include "platform/realtime/remote_call_view.h"
+
+#include <typeinfo>
+
+namespace kestrava {
+namespace {
+
+using Byte = std::uint8_t;
+
+constexpr int fullCircle = 360; // degrees
+// More captures than a game can hold: an index beyond it is a peer's invention.
+constexpr int mostArenaEntries = 64;
+
+PieceCode signedOf(Byte byte) {
+    return static_cast<PieceCode>(static_cast<std::int8_t>(byte));
+}
+
+Byte byteOf(std::int8_t value) {
+    return static_cast<Byte>(value);
+}
+
+bool isSquare(Byte square) {
+    return square < 64;
+}
+
+void dropped(const char* call, int sender, const char* why) {
+    Log::debug("Dropped the remote call {} of player {}: {}", call, sender, why);
+}
+
+} // namespace
+
+void cgChessBoardScript::listenForRemoteCalls() {
+    if (!remoteCallView) return;
+    RemoteCallView& view = *remoteCallView;
+    const Ref<cgChessBoardScript> self(this);
+    // A call waits until the turn before it has ended: the players' cinematics need not last alike.
+    const auto afterTheTurn = [self] { return !self || !self->remoteCallsWait(); };
+
+    view.receive<wire::None, std::int32_t>("start", [self](int sender, wire::None, std::int32_t mode) {
+        const bool own = self->networkManager && sender == self->networkManager->client().localActor();
+        if (!own && !self->isOpponent(sender)) return dropped("start", sender, "not a player of the room");
+        if (mode != static_cast<int>(BoardMode::Multiplayer)) return dropped("start", sender, "another mode");
+        // Both players send one; once the game is under way a late one would wipe it out.
+        if (!self->GetMoves().empty() || self->turnUnderWay() || self->_gameEnded) return;
+        self->start({}, BoardMode::Multiplayer);
+    });
+
+    const auto simpleMove = [self](int sender, Byte captured, Byte from, Byte positional, bool promotioned,
+                                   Byte promotionedType, Byte to, std::int32_t val, std::int32_t fatalityIndex) {
+        if (!isSquare(from) || !isSquare(to)) return dropped("RPC_makeSimpleMove", sender, "no such square");
+        auto move = std::make_shared<cgSimpleMove>(from, to, static_cast<std::int8_t>(positional));
+        move->capturedType = signedOf(captured);
+        move->promotioned = promotioned;
+        move->promotionedType = signedOf(promotionedType);
+        move->val = val;
+        self->receiveMove(sender, std::move(move), fatalityIndex);
+    };
+    view.receive<Byte, Byte, Byte, bool, Byte, Byte, std::int32_t, std::int32_t>("RPC_makeSimpleMove", simpleMove,
+                                                                                 afterTheTurn);
+
+    const auto castlingMove = [self](int sender, Byte captured, Byte from, Byte positional, Byte secondFrom,
+                                     Byte secondTo, bool promotioned, Byte promotionedType, Byte to, std::int32_t val,
+                                     std::int32_t fatalityIndex) {
+        if (!isSquare(from) || !isSquare(to) || !isSquare(secondFrom) || !isSquare(secondTo))
+            return dropped("RPC_makeCaslingMove", sender, "no such square");
+        auto move =
+            std::make_shared<cgCastlingMove>(from, to, static_cast<std::int8_t>(positional), secondFrom, secondTo);
+        move->capturedType = signedOf(captured);
+        move->promotioned = promotioned;
+        move->promotionedType = signedOf(promotionedType);
+        move->val = val;
+        self->receiveMove(sender, std::move(move), fatalityIndex);
+    };
+    view.receive<Byte, Byte, Byte, Byte, Byte, bool, Byte, Byte, std::int32_t, std::int32_t>(
+        "RPC_makeCaslingMove", castlingMove, afterTheTurn);
+
+    const auto enPassantMove = [self](int sender, Byte captured, Byte from, Byte positional, Byte attackSquare,
+                                      bool promotioned, Byte promotionedType, Byte to, std::int32_t val,
+                                      std::int32_t fatalityIndex) {
+        if (!isSquare(from) || !isSquare(to) || !isSquare(attackSquare))
+            return dropped("RPC_makeEnPassantMove", sender, "no such square");
+        auto move = std::make_shared<cgEnPassantMove>(from, to, static_cast<std::int8_t>(positional), attackSquare);
+        move->capturedType = signedOf(captured);
+        move->promotioned = promotioned;
+        move->promotionedType = signedOf(promotionedType);
+        move->val = val;
+        self->receiveMove(sender, std::move(move), fatalityIndex);
+    };
+    view.receive<Byte, Byte, Byte, Byte, bool, Byte, Byte, std::int32_t, std::int32_t>("RPC_makeEnPassantMove",
+                                                                                       enPassantMove, afterTheTurn);
+
+    view.receive<std::int32_t, std::int32_t>(
+        "SetFatalityData",
+        [self](int sender, std::int32_t place, std::int32_t rotation) {
+            const Ref<SecondScenePositionController> arena = self->_scenePositionController;
+            if (!self->isOpponent(sender) || !self->movesNow(sender))
+                return dropped("SetFatalityData", sender, "not the player to move");
+            if (!arena || place < 0 || place >= std::ssize(arena->secondSceneFatalitiesData) || rotation < 0 ||
+                rotation >= fullCircle)
+                return dropped("SetFatalityData", sender, "no such place in the arena");
+            arena->SetFatalityData(place, rotation);
+        },
+        afterTheTurn);
+
+    view.receive<Byte, Byte>(
+        "SetPromotionChoosing",
+        [self](int sender, Byte from, Byte to) {
+            cgChessBoardScript& board = *self;
+            if (!board.promotionController || board._gameEnded) return;
+            if (!board.movesNow(sender)) return dropped("SetPromotionChoosing", sender, "not the player to move");
+            const bool promotes = isSquare(from) && isSquare(to) &&
+                                  chess::typeOf(board._abstractBoard->squares[from]) == chess::pawn &&
+                                  board._abstractBoard->promotes(cgSimpleMove(from, to));
+            if (!promotes || board.promotionController->figureChoosing)
+                return dropped("SetPromotionChoosing", sender, "no promotion");
+            board.remote.promotingActor = sender;
+            board.remote.promotionFrom = from;
+            board.remote.promotionTo = to;
+            board.promotionController->RememberPromotion(board._abstractBoard, board.GetMoveFigureIndex(from), to);
+        },
+        afterTheTurn);
+
+    // Never waits: the turn that it ends is waiting for it.
+    view.receive<std::int32_t>("SetPromotionIndex", [self](int sender, std::int32_t choice) {
+        cgChessBoardScript& board = *self;
+        // On the chooser's side the choice has been made already.
+        if (!board.isOpponent(sender)) return;
+        const bool choosable = choice >= chess::rook && choice <= chess::queen && choice != chess::pawn;
+        if (!board.promotionPending() || sender != board.remote.promotingActor || !choosable)
+            return dropped("SetPromotionIndex", sender, "no such choice pending");
+        board.promotionController->curFigureIndex = choice;
+        board._abstractBoard->curPromotion = static_cast<PieceCode>(choice);
+        board.promotionController->figureChoosing = false;
+    });
+
+    view.receive<>("SkipAnimations", [self](int sender) {
+        if (self->isOpponent(sender) && self->figureMoving()) self->SkipAnimations();
+    });
+    view.receive<>("SkipAnimationsMultiplayer", [self](int sender) {
+        if (self->isOpponent(sender) && self->fatalityController && self->fatalityController->InFatality)
+            self->fatalityController->SkipAnimations();
+    });
+
+    view.receive<>(
+        "RPC_OfferDraw",
+        [self](int sender) {
+            if (!self->isOpponent(sender) || self->_gameEnded) return dropped("RPC_OfferDraw", sender, "no game");
+            self->remote.offerReceived = true;
+            if (self->menuController) self->menuController->OpenMultiplayerOfferDrawConcede();
+        },
+        afterTheTurn);
+    view.receive<>(
+        "RPC_OpenOfferDrawScreen",
+        [self](int sender) {
+            cgChessBoardScript& board = *self;
+            // Either we accept their offer, or they accept ours.
+            const bool agreed = board.isOpponent(sender) ? board.remote.offerSent : board.remote.offerReceived;
+            if (!agreed) return dropped("RPC_OpenOfferDrawScreen", sender, "no offer is open");
+            board.remote = {};
+            if (!board.endBattle(BattleResult::Tie)) return;
+            board.endReason = "Drawn by agreement";
+            if (board.menuController) board.menuController->MultiplayerOpenDrawScreen();
+        },
+        afterTheTurn);
+    view.receive<>(
+        "RPC_OpenOfferDrawRefused",
+        [self](int sender) {
+            if (!self->isOpponent(sender) || !self->remote.offerSent)
+                return dropped("RPC_OpenOfferDrawRefused", sender, "no offer is open");
+            self->remote.offerSent = false;
+            if (self->menuController && !self->_gameEnded) self->menuController->OpenMultiplayerDrawRefusedScreen();
+        },
+        afterTheTurn);
+    view.receive<>(
+        "RPC_OpenVictoryScreen",
+        [self](int sender) {
+            if (!self->isOpponent(sender)) return dropped("RPC_OpenVictoryScreen", sender, "not the opponent");
+            if (!self->endBattle(BattleResult::Win)) return;
+            self->endReason = "Your opponent conceded";
+            if (self->menuController) self->menuController->OpenWinScreen();
+        },
+        afterTheTurn);
+
+    if (const Ref<FatalityController> director = findComponent<FatalityController>()) {
+        director->ONSkip.remove(this);
+        director->ONSkip.add(this, &cgChessBoardScript::SendRPCSkip);
+    }
+    if (promotionController) {
+        promotionController->figureChosen.remove(this);
+        promotionController->figureChosen.add(this, [this](int choice) {
+            if (online()) remoteCallView->send("SetPromotionIndex", Audience::All, Keeping::Kept, std::int32_t{choice});
+        });
+    }
+}
+
+bool cgChessBoardScript::remoteCallsWait() const {
+    return turnUnderWay();
+}
+
+bool cgChessBoardScript::isOpponent(int sender) const {
+    if (!networkManager) return false;
+    const wire::Player* enemy = networkManager->EnemyPlayer();
+    return enemy && enemy->actor == sender && sender != networkManager->client().localActor();
+}
+
+bool cgChessBoardScript::movesNow(int sender) const {
+    if (!networkManager) return false;
+    const bool own = sender == networkManager->client().localActor();
+    if (!own && !isOpponent(sender)) return false;
+    const bool senderIsWhite = own == GameManager::WhiteSide;
+    return !_gameEnded && senderIsWhite == _abstractBoard->WhiteTurnToMove();
+}
+
+void cgChessBoardScript::sendStart() {
+    if (remoteCallView)
+        remoteCallView->send("start", Audience::All, Keeping::Kept, wire::None{},
+                             static_cast<std::int32_t>(BoardMode::Multiplayer));
+}
+
+// The mover's side of a move: the arena and the promotion go ahead of it, so that they are there when it arrives.
+void cgChessBoardScript::sendMove(MovePtr move) {
+    if (!remoteCallView) return;
+    if (move->capturedType != chess::empty && _scenePositionController) {
+        const auto entry = _scenePositionController->GenerateFatalityData();
+        move->fatalityIndex = _scenePositionController->GetFatalityIndex();
+        remoteCallView->send("SetFatalityData", Audience::Others, Keeping::Unkept,
+                             std::int32_t{entry.fatalityPlaceIndex}, std::int32_t{entry.fatalityRotation});
+    }
+    const bool promotes = _abstractBoard->promotes(*move);
+    if (promotes)
+        remoteCallView->send("SetPromotionChoosing", Audience::All, Keeping::Kept, Byte{move->from}, Byte{move->to});
+    CreateRPCMove(*move);
+    if (promotes && promotionController && promotionController->figureChoosing)
+        promotionController->OpenPromotionArea();
+}
+
+void cgChessBoardScript::CreateRPCMove(const cgSimpleMove& move) {
+    const Byte captured = byteOf(move.capturedType);
+    const Byte positional = byteOf(move.positionalVal);
+    const Byte promotioned = byteOf(move.promotionedType);
+    const std::int32_t val = move.val;
+    const std::int32_t fatalityIndex = move.fatalityIndex;
+    if (const auto* castling = dynamic_cast<const cgCastlingMove*>(&move)) {
+        remoteCallView->send("RPC_makeCaslingMove", Audience::All, Keeping::Kept, captured, Byte{move.from}, positional,
+                             Byte{castling->secondFrom}, Byte{castling->secondTo}, move.promotioned, promotioned,
+                             Byte{move.to}, val, fatalityIndex);
+    } else if (const auto* enPassant = dynamic_cast<const cgEnPassantMove*>(&move)) {
+        remoteCallView->send("RPC_makeEnPassantMove", Audience::All, Keeping::Kept, captured, Byte{move.from},
+                             positional, Byte{enPassant->attackingSquare}, move.promotioned, promotioned, Byte{move.to},
+                             val, fatalityIndex);
+    } else {
+        remoteCallView->send("RPC_makeSimpleMove", Audience::All, Keeping::Kept, captured, Byte{move.from}, positional,
+                             move.promotioned, promotioned, Byte{move.to}, val, fatalityIndex);
+    }
+}
+
+// The move that is made is the live board's own legal move with the same squares and kind, never the peer's record.
+void cgChessBoardScript::receiveMove(int sender, MovePtr sent, int fatalityIndex) {
+    if (_gameEnded) return;
+    if (!movesNow(sender)) return dropped("move", sender, "not the player to move");
+    MovePtr legal;
+    for (const MovePtr& candidate : _abstractBoard->findStrictLegalMoves(_abstractBoard->WhiteTurnToMove())) {
+        if (candidate->from == sent->from && candidate->to == sent->to && typeid(*candidate) == typeid(*sent))
+            legal = candidate;
+    }
+    if (!legal) return dropped("move", sender, "not a legal move");
+    const bool announced = promotionPending() && remote.promotingActor == sender &&
+                           remote.promotionFrom == legal->from && remote.promotionTo == legal->to;
+    if (_abstractBoard->promotes(*legal) != announced)
+        return dropped("move", sender, "its promotion was not announced");
+    legal->val = sent->val;
+
+    if (legal->capturedType != chess::empty && _scenePositionController) {
+        SecondScenePositionController& arena = *_scenePositionController;
+        // An entry lost with the line is drawn here, so that the cinematic of this capture is the last entry.
+        if (fatalityIndex < 0 || fatalityIndex > arena.GetFatalityIndex() + mostArenaEntries)
+            fatalityIndex = arena.GetFatalityIndex() + 1;
+        while (arena.GetFatalityIndex() < fatalityIndex) arena.GenerateFatalityData();
+        if (fatalityIndex != arena.GetFatalityIndex()) arena.SetFatalityDataByIndex(fatalityIndex);
+        legal->fatalityIndex = arena.GetFatalityIndex();
+    }
+    _makeMove(std::move(legal));
+}
+
+void cgChessBoardScript::Multiplayer_OfferDraw() {
+    if (!online() || _gameEnded || remote.offerSent) return;
+    playSound(Sound::War_Draw);
+    if (remoteCallView->send("RPC_OfferDraw", Audience::Others, Keeping::Kept)) remote.offerSent = true;
+}
+
+void cgChessBoardScript::Multiplayer_OfferDrawShowScreen() {
+    if (online() && remote.offerReceived) remoteCallView->send("RPC_OpenOfferDrawScreen", Audience::All, Keeping::Kept);
+}
+
+void cgChessBoardScript::Multiplayer_OfferDrawRefused() {
+    if (!online() || !std::exchange(remote.offerReceived, false)) return;
+    remoteCallView->send("RPC_OpenOfferDrawRefused", Audience::Others, Keeping::Kept);
+}
+
+void cgChessBoardScript::Multiplayer_OpenVictoryScreen() {
+    if (online() && !_gameEnded) remoteCallView->send("RPC_OpenVictoryScreen", Audience::Others, Keeping::Kept);
+}
+
+void cgChessBoardScript::SendSkipByTap() {
+    if (online() && remoteCallView) remoteCallView->send("SkipAnimations", Audience::Others, Keeping::Unkept);
+}
+
+void cgChessBoardScript::SendRPCSkip() {
+    if (online() && remoteCallView)
+        remoteCallView->send("SkipAnimationsMultiplayer", Audience::Others, Keeping::Unkept);
+}
+
+} // namespace kestrava

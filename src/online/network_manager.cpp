@@ -1,0 +1,373 @@
+#include "online/network_manager.h"
+
+#include "backend/api_config.h"
+#include "match/board_creator.h"
+#include "match/chess_board_script.h"
+#include "match/game_manager.h"
+#include "match/menu_controller.h"
+#include "match/modes_controller.h"
+#include "online/player_properties.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/realtime/values.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/text.h"
+#include "player/avatar_display.h"
+#include "player/player_data.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <random>
+
+namespace kestrava {
+namespace {
+
+using namespace std::chrono_literals;
+using State = RoomClient::State;
+
+constexpr auto firstPause = 250ms;
+constexpr auto longestPause = 4s;
+// Between two searches that found no room to join or create, as when the service is full.
+constexpr auto searchPause = 1s;
+constexpr auto opponentAbsence = 3s;
+
+// Drawn from the system, not from the game's seeded chance: two games with one seed must not name rooms alike.
+std::string newGuid() {
+    static std::mt19937_64 draw(std::random_device{}());
+    std::uniform_int_distribution<int> digit(0, 15);
+    std::string text;
+    for (const int group : {8, 4, 4, 4, 12}) {
+        if (!text.empty()) text += '-';
+        for (int count = 0; count < group; ++count) text += "0123456789abcdef"[digit(draw)];
+    }
+    return text;
+}
+
+const char* nameOf(State state) {
+    constexpr std::array names{"Disconnected", "Connecting",  "Connected", "JoiningLobby",
+                               "InLobby",      "JoiningRoom", "Rejoining", "InRoom"};
+    return names.at(static_cast<std::size_t>(state));
+}
+
+std::optional<std::int32_t> integer(const wire::Properties& properties, const char* key) {
+    return propertyAs<std::int32_t>(properties, key);
+}
+
+} // namespace
+
+void NetworkManager::onCreate() {
+    setActive(disconnect_player_panel, false);
+    registerProgressType();
+    client().settings.region = region;
+}
+
+void NetworkManager::onDestroy() {
+    // Whoever walks away from a search or a match frees the seat, so that the other player is not left waiting.
+    if (client().room() || client().state() == State::JoiningRoom) client().leaveRoom(false);
+}
+
+void NetworkManager::Search() {
+    searchWanted = true;
+    Connect();
+}
+
+void NetworkManager::CancelSearch() {
+    if (matchUnderWay) return;
+    searchWanted = connectPressed = false;
+    nextSearch.reset();
+    outage.reset();
+    client().leaveRoom(false);
+    setActive(looking_random_player_panel, false);
+    hideNotice();
+    setActive(opening, true);
+}
+
+void NetworkManager::Connect() {
+    connectPressed = true;
+    setActive(looking_random_player_panel, false);
+    if (!board || !board->online() || !searching()) return;
+
+    if (const ApiConfig* config = ApiContext::Config()) {
+        client().settings.host = config->roomsHost;
+        client().settings.port = config->roomsPort;
+    }
+    if (client().isConnected())
+        JoiningRandomRoom();
+    else
+        client().connect();
+    setActive(looking_random_player_panel, true);
+}
+
+void NetworkManager::JoiningRandomRoom() {
+    const State state = client().state();
+    if (state == State::InRoom || state == State::InLobby || state == State::JoiningLobby ||
+        state == State::JoiningRoom || state == State::Rejoining)
+        return;
+    client().playerProperties = ownPlayerProperties(static_cast<int>(ModesController::CurrentMode));
+    client().joinLobby(sqlLobby);
+}
+
+std::string NetworkManager::SqlLobbyFilter() const {
+    return fmt::format("C0 = {} AND C6 = {}", environment_scene_id, static_cast<int>(ModesController::CurrentMode));
+}
+
+void NetworkManager::CreateRoom() {
+    wire::RoomOptions options{.maxPlayers = MAX_PLAYERS_IN_ROOM,
+                              .visible = true,
+                              .open = true,
+                              .playerTimeToLive = wire::unlimited,
+                              .emptyRoomTimeToLive = wire::unlimited};
+    options.properties = {{PropertyKey::COLOR_ARMY, toValue(PlayerData::ColorIndex)},
+                          {PropertyKey::ENVIRONMENT, toValue(environment_scene_id)},
+                          {PropertyKey::GameMode, toValue(static_cast<std::int32_t>(ModesController::CurrentMode))}};
+    options.lobbyKeys = {PropertyKey::COLOR_ARMY, PropertyKey::ENVIRONMENT, PropertyKey::GameMode};
+    client().createRoom(newGuid(), sqlLobby, std::move(options));
+}
+
+void NetworkManager::LeaveRoom() {
+    setActive(looking_random_player_panel, false);
+    wasInRoom = connectPressed = searchWanted = false;
+    outage.reset();
+    hideNotice();
+    if (client().room()) client().leaveRoom(true);
+    isReconnected = false;
+}
+
+const wire::Player* NetworkManager::EnemyPlayer() const {
+    const wire::Room* room = client().room();
+    if (!room) return nullptr;
+    const auto other = std::ranges::find_if(
+        room->players, [&](const wire::Player& player) { return player.actor != client().localActor(); });
+    return other == room->players.end() ? nullptr : &*other;
+}
+
+bool NetworkManager::roomIsFull() const {
+    const wire::Room* room = client().room();
+    return room && room->isFull() && EnemyPlayer();
+}
+
+// ---- The search
+
+void NetworkManager::onConnected() {
+    if (std::exchange(reconnectCalled, false)) lineIsBack();
+    if (!searching()) return;
+    Log::debug("Connected to the room service; looking for a room");
+    JoiningRandomRoom();
+}
+
+void NetworkManager::onLobbyJoined() {
+    Log::debug("Joined lobby");
+    client().listRooms(SqlLobbyFilter());
+}
+
+void NetworkManager::onRoomList(const std::vector<wire::RoomListing>& rooms) {
+    if (!searching()) return;
+    for (const wire::RoomListing& room : rooms) {
+        if (!room.visible || !room.open) continue;
+        const auto scene = integer(room.properties, PropertyKey::ENVIRONMENT);
+        const auto clan = integer(room.properties, PropertyKey::COLOR_ARMY);
+        const auto mode = integer(room.properties, PropertyKey::GameMode);
+        if (!scene || !clan || !mode) continue;
+        if (*scene == environment_scene_id && *clan != PlayerData::ColorIndex &&
+            *mode == static_cast<int>(ModesController::CurrentMode))
+            return void(client().joinRoom(room.name));
+    }
+    CreateRoom();
+}
+
+// A room that filled up or was created meanwhile: look again.
+void NetworkManager::onRefused(wire::Refusal reason) {
+    Log::debug("The room service refused a request ({}); searching again", static_cast<int>(reason));
+    if (searching()) searchAgainSoon();
+}
+
+void NetworkManager::searchAgainSoon() {
+    // The next look at once, later ones after a pause, so that a service that refuses everything is not flooded.
+    nextSearch = nextSearch ? Clock::now() + searchPause : Clock::now();
+}
+
+void NetworkManager::onRoomJoined() {
+    Log::debug("Player {} joined the room", client().localActor());
+    if (std::exchange(rejoinCalled, false)) lineIsBack();
+    nextSearch.reset();
+    if (roomIsFull() && !matchUnderWay) fillRoom();
+}
+
+void NetworkManager::onPlayerEntered(int actor) {
+    Log::debug("Player {} entered the room", actor);
+    if (roomIsFull() && !matchUnderWay) fillRoom();
+}
+
+// Both players take this road, so that the creator too rejoins its seat after a lost line.
+void NetworkManager::fillRoom() {
+    client().setRoomOpen(false);
+    if (std::exchange(wasInRoom, true) || !game_manager) return;
+    game_manager->SetupGame();
+}
+
+void NetworkManager::onPlayerLeft(int actor) {
+    Log::debug("Player {} left the room", actor);
+    if (!matchUnderWay || (board && board->gameEnded())) return;
+    // A player who lost the line keeps the seat; one who walked away gives it up. The last move of a game may still
+    // be on its way to the board here while its player has already left, so an absence is told only if it lasts.
+    if (client().player(actor))
+        opponentAwaySince = Clock::now();
+    else
+        showNotice("Your opponent has left the battle.", false);
+}
+
+void NetworkManager::onPlayerReturned(int) {
+    opponentAwaySince.reset();
+    if (!outage) hideNotice();
+}
+
+// ---- The set-up
+
+void NetworkManager::setUpMatch(GameManager& manager) {
+    if (client().state() != State::InRoom || !roomIsFull() || matchUnderWay) return;
+    const wire::Player& enemy = *EnemyPlayer();
+    const Opponent opponent = Opponent::read(enemy.properties);
+    opponent.takeTheField();
+    // The room's creator plays white.
+    const bool enemyIsWhite = enemy.actor < client().localActor();
+    GameManager::WhiteSide = !enemyIsWhite;
+    matchUnderWay = true;
+
+    if (const Ref<BoardCreator> creator = manager.object().get<BoardCreator>())
+        creator->CreateBoard(manager.firstColor->selected(), manager.secondColor->selected(), enemyIsWhite ? 1 : 2);
+    if (manager.menuController) manager.menuController->CloseChooseTeamArea();
+    if (isReconnected)
+        board->start({}, cgChessBoardScript::BoardMode::Multiplayer);
+    else
+        board->sendStart();
+
+    const int ownAvatar = PlayerData::Account ? PlayerData::Account->AvatarId : 0;
+    manager.firstPlayerName->text = enemyIsWhite ? opponent.name : PlayerData::PlayerName;
+    manager.secondPlayerName->text = enemyIsWhite ? PlayerData::PlayerName : opponent.name;
+    manager.leftAvatar->LoadAndSetAvatar(enemyIsWhite ? opponent.avatarId : ownAvatar);
+    manager.rightAvatar->LoadAndSetAvatar(enemyIsWhite ? ownAvatar : opponent.avatarId);
+
+    setActive(looking_random_player_panel, false);
+    GameManager::Pause = false;
+    if (board->modesController) board->modesController->StartTimer();
+}
+
+// ---- A lost line
+
+void NetworkManager::onClientStateChanged(RoomClient::State before, RoomClient::State now) {
+    if (now != State::Disconnected) return;
+    Log::debug("The room client went from {} to {} ({})", nameOf(before), nameOf(now),
+               static_cast<int>(client().disconnectCause()));
+    HandleDisconnect();
+}
+
+void NetworkManager::onDisconnected(DisconnectCause cause) {
+    Log::debug("Disconnected from the room service ({}), now {}", static_cast<int>(cause), nameOf(client().state()));
+    if (std::exchange(rejoinCalled, false)) {
+        Log::debug("The rejoin failed: the client is disconnected");
+    } else if (std::exchange(reconnectCalled, false)) {
+        Log::debug("The reconnect failed: the client is disconnected");
+    } else {
+        lastDisconnectCause = cause;
+        if (client().state() == State::Disconnected) HandleDisconnect();
+    }
+}
+
+// Asks for the next attempt; attemptReconnect makes it once its pause is over. A line that was hung up on purpose, or
+// that nobody needs any more, is left down.
+void NetworkManager::HandleDisconnect() {
+    lastDisconnectCause = client().disconnectCause();
+    if (lastDisconnectCause == DisconnectCause::Requested || !connectPressed) return;
+    if (board && board->gameEnded()) return;
+    if (wasInRoom) isReconnected = true;
+
+    const auto now = Clock::now();
+    if (!outage) {
+        outage = Outage{.since = now, .nextAttempt = now, .pause = firstPause};
+        if (wasInRoom) showNotice("The connection is lost. Reconnecting…", true);
+    } else if (!outage->attemptPending) {
+        outage->attemptPending = true;
+        outage->nextAttempt = now + outage->pause;
+        outage->pause = std::min<Clock::duration>(outage->pause * 2, longestPause);
+    }
+}
+
+void NetworkManager::onFrame() {
+    if (nextSearch && Clock::now() >= *nextSearch && searching() && !client().room()) {
+        if (client().state() == State::InLobby)
+            client().listRooms(SqlLobbyFilter());
+        else
+            JoiningRandomRoom();
+        nextSearch = Clock::now() + searchPause * 10; // cleared by a room; renewed by a refusal
+    }
+    if (outage && outage->attemptPending && Clock::now() >= outage->nextAttempt) attemptReconnect();
+    if (opponentAwaySince && Clock::now() - *opponentAwaySince > opponentAbsence) {
+        opponentAwaySince.reset();
+        if (!outage && board && !board->gameEnded())
+            showNotice("Your opponent has lost the connection. Waiting for them to return…", true);
+    }
+}
+
+void NetworkManager::attemptReconnect() {
+    if (Clock::now() - outage->since > reconnectLimit) {
+        outage.reset();
+        if (wasInRoom) return showNotice("The connection to the server is lost.", false);
+        searchWanted = false;
+        setActive(looking_random_player_panel, false);
+        return showNotice("The server cannot be reached.", false);
+    }
+    outage->attemptPending = false;
+    // A player who waits alone in a room of its own goes back to it as well.
+    if (wasInRoom || client().room()) {
+        CheckAndRejoin();
+    } else {
+        reconnectCalled = client().reconnect();
+    }
+}
+
+void NetworkManager::CheckAndRejoin() {
+    Log::debug("rejoining");
+    const wire::Room* room = client().room();
+    if (skipRejoinChecks || !room) {
+        rejoinCalled = client().reconnectAndRejoin();
+    } else {
+        const bool othersInactive =
+            persistenceEnabled || std::ranges::all_of(room->players, [&](const wire::Player& player) {
+                return player.actor == client().localActor() || !player.active;
+            });
+        const int playerTimeToLive = room->options.playerTimeToLive;
+        const bool plain =
+            (playerTimeToLive >= 0 && minTimeRequiredToRejoin >= playerTimeToLive) ||
+            (othersInactive && minTimeRequiredToRejoin >= room->options.emptyRoomTimeToLive && !persistenceEnabled);
+        if (plain)
+            reconnectCalled = client().reconnect();
+        else
+            rejoinCalled = client().reconnectAndRejoin();
+    }
+    Log::debug("4 environment_scene_id = {} PlayerData.ColorIndex = {}", environment_scene_id, PlayerData::ColorIndex);
+}
+
+void NetworkManager::onRejoinRefused(wire::Refusal reason) {
+    Log::debug("The rejoin was refused ({})", static_cast<int>(reason));
+    rejoinCalled = false;
+    outage.reset();
+    showNotice("The battle could not be resumed: the server no longer holds it.", false);
+}
+
+void NetworkManager::lineIsBack() {
+    outage.reset();
+    hideNotice();
+}
+
+void NetworkManager::showNotice(const std::string& text, bool hopeful) {
+    if (disconnectNotice) disconnectNotice->text = text;
+    setActive(reconnectingMark, hopeful);
+    setActive(disconnect_player_panel, true);
+}
+
+void NetworkManager::hideNotice() {
+    setActive(disconnect_player_panel, false);
+}
+
+} // namespace kestrava

@@ -1,0 +1,114 @@
+// NetworkManager: finds an online opponent of another clan for the same place and clock, sets the match up once the
+// room holds both, and brings a lost line back, into the same seat when a match is under way.
+#pragma once
+
+#include "platform/realtime/room_listener.h"
+
+#include <chrono>
+
+namespace kestrava {
+
+class GameManager;
+class Text;
+class cgChessBoardScript;
+
+class NetworkManager : public RoomListener {
+public:
+    static constexpr int MAX_PLAYERS_IN_ROOM = 2;
+    static constexpr const char* sqlLobby = "customSqlLobby";
+    static constexpr const char* region = "eu";
+    // Real time. A line that has not come back by then is given up.
+    static constexpr std::chrono::seconds reconnectLimit{60};
+
+    // A rejoin after a line lost during a match: the match goes on from where it was.
+    static inline bool isReconnected = false;
+
+    explicit NetworkManager(RoomClient& client = RoomClient::shared()) : RoomListener(client) {}
+
+    // The player has confirmed the clock: look for an opponent.
+    void Search();
+    // Gives up the search at any step, and shows the opening again.
+    void CancelSearch();
+    void Connect();
+    void JoiningRandomRoom();
+    // "C0 = 2 AND C6 = 4"
+    std::string SqlLobbyFilter() const;
+    void CreateRoom();
+    // At the end of a match. The seat stays reserved, so that the last calls still arrive.
+    void LeaveRoom();
+    // The first other player of the room; null while alone.
+    const wire::Player* EnemyPlayer() const;
+    void SetRoomsSearchingOptions(int sceneIndex) { environment_scene_id = sceneIndex; }
+
+    void HandleDisconnect();
+    void CheckAndRejoin();
+
+    // The online part of GameManager::SetupGame: in a full room it reads the opponent, places the figures and starts
+    // the match; otherwise it does nothing.
+    void setUpMatch(GameManager& manager);
+
+    bool searching() const { return searchWanted && !matchUnderWay; }
+    bool matchStarted() const { return matchUnderWay; }
+    bool tryingToReconnect() const { return outage.has_value(); }
+
+    Ref<GameManager> game_manager;
+    Ref<SceneObject> looking_random_player_panel;
+    Ref<SceneObject> disconnect_player_panel;
+    Ref<Text> disconnectNotice;        // in disconnect_player_panel
+    Ref<SceneObject> reconnectingMark; // in disconnect_player_panel, shown while there is still hope
+    Ref<SceneObject> opening;          // shown again when the search is called off
+    Ref<cgChessBoardScript> board;
+
+    int environment_scene_id = 0;
+    bool rejoinCalled = false;
+    int minTimeRequiredToRejoin = 0;
+    DisconnectCause lastDisconnectCause = DisconnectCause::None;
+    bool wasInRoom = false;
+    bool connectPressed = false;
+    bool reconnectCalled = false;
+    bool skipRejoinChecks = false;
+    // The service keeps a room for a while after its last player has gone, so a rejoin can find it.
+    bool persistenceEnabled = false;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Outage {
+        Clock::time_point since;
+        Clock::time_point nextAttempt;
+        Clock::duration pause;
+        bool attemptPending = true;
+    };
+
+    void onCreate() override;
+    void onFrame() override;
+    void onDestroy() override;
+
+    void onClientStateChanged(RoomClient::State before, RoomClient::State now) override;
+    void onConnected() override;
+    void onDisconnected(DisconnectCause cause) override;
+    void onLobbyJoined() override;
+    void onRoomList(const std::vector<wire::RoomListing>& rooms) override;
+    void onRefused(wire::Refusal reason) override;
+    void onRoomJoined() override;
+    void onRejoinRefused(wire::Refusal reason) override;
+    void onPlayerEntered(int actor) override;
+    void onPlayerLeft(int actor) override;
+    void onPlayerReturned(int actor) override;
+
+    bool roomIsFull() const;
+    void fillRoom();
+    void searchAgainSoon();
+    void attemptReconnect();
+    void lineIsBack();
+    void showNotice(const std::string& text, bool hopeful);
+    void hideNotice();
+
+    bool searchWanted = false;
+    bool matchUnderWay = false;
+    std::optional<Outage> outage;
+    std::optional<Clock::time_point> nextSearch;
+    std::optional<Clock::time_point> opponentAwaySince;
+};
+
+} // namespace kestrava

@@ -1,0 +1,86 @@
+// What an online match adds to a battle scene: the calls' view on the board, the search, the notice of a lost line and
+// the draw offers between the players.
+#include "match/game_manager.h"
+#include "match/menu_controller.h"
+#include "online/network_manager.h"
+#include "platform/realtime/remote_call_view.h"
+#include "scenes/battle/battle.h"
+#include "shell/scene_changer.h"
+
+namespace kestrava {
+namespace {
+
+void leadsToMainMenu(const Panel& button) {
+    button.onClick(button.add<SceneChangerUI>(), &SceneChangerUI::ChangeScene);
+}
+
+void addLookingPanel(const Battle& battle) {
+    const Ref<NetworkManager> network = battle.network;
+    const Panel popup = battle.canvas.popup("Looking for an opponent", 900).named("Search").hidden();
+    network->looking_random_player_panel = popup;
+    const Panel mark = popup.row();
+    mark.spacer();
+    mark.icon("online", 96);
+    mark.spacer();
+    popup.text("A warrior of another clan, at this place and on this clock, will be found for you.")
+        .align(Anchor::center);
+    popup.note("The battle begins as soon as one is ready.").align(Anchor::center);
+    const Panel buttons = popup.row().padding({0, 18, 0, 0});
+    buttons.spacer();
+    buttons.button("Cancel").withIcon("close").shortcut(Key::Escape).onClick(network, &NetworkManager::CancelSearch);
+    buttons.spacer();
+}
+
+void addLostLinePanel(const Battle& battle) {
+    const Ref<NetworkManager> network = battle.network;
+    const Panel popup = battle.canvas.popup("Connection", 900).named("Connection").hidden();
+    network->disconnect_player_panel = popup;
+    network->disconnectNotice = popup.text({}).align(Anchor::center);
+    network->reconnectingMark = popup.note("The battle stands still meanwhile.").align(Anchor::center);
+    const Panel buttons = popup.row().padding({0, 18, 0, 0});
+    buttons.spacer();
+    leadsToMainMenu(buttons.button("Main menu").withIcon("home"));
+    buttons.spacer();
+}
+
+void addDrawOffers(const Battle& battle) {
+    MenuController& menu = *battle.menu;
+    const Panel offer = battle.canvas.popup("Draw offered", 900).named("Draw offer").hidden();
+    menu.offerDrawPanel = offer;
+    offer.text("Your opponent offers to end this battle with no victor.").align(Anchor::center);
+    const Panel answers = offer.row().padding({0, 18, 0, 0});
+    answers.button("Refuse").withIcon("close").fillWidth().onClick(battle.menu,
+                                                                   &MenuController::MultiplayerOfferDrawNo);
+    answers.button("Accept", Tone::Red)
+        .withIcon("draw")
+        .fillWidth()
+        .onClick(battle.menu, &MenuController::MultiplayerOfferDrawYes);
+
+    const Panel refused = battle.canvas.popup("Draw refused", 900).named("Draw refused").hidden();
+    menu.offerDrawResultPanel = refused;
+    refused.text("Your opponent fights on.").align(Anchor::center);
+    refused.button("Back to battle", Tone::Red)
+        .withIcon("battle")
+        .onClick(battle.menu, &MenuController::CloseMultiplayerDrawRefusedScreen);
+}
+
+} // namespace
+
+void addOnline(Battle& battle, int sceneNumber) {
+    battle.board->remoteCallView = battle.board->object().add<RemoteCallView>();
+    const Ref<NetworkManager> network = battle.network = battle.logic->add<NetworkManager>();
+    battle.board->networkManager = battle.manager->networkManager = network;
+    network->game_manager = battle.manager;
+    network->board = battle.board;
+    network->environment_scene_id = sceneNumber;
+    network->persistenceEnabled = true;
+    battle.board->battleEnded.add(network, [network, board = battle.board](BattleResult) {
+        if (board->online()) network->LeaveRoom();
+    });
+
+    addLookingPanel(battle);
+    addLostLinePanel(battle);
+    addDrawOffers(battle);
+}
+
+} // namespace kestrava
