@@ -2,6 +2,7 @@
 #include "driver/battle.h"
 #include "driver/journey.h"
 #include "figures/fatality_controller.h"
+#include "platform/core/game_clock.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
 
@@ -40,6 +41,27 @@ TEST_F(CaptureJourney, ACinematicEndsWhenSkippedOrPlayedOutAndTheBoardGoesOn) {
     EXPECT_EQ(figuresAstray(), "");
     expectBoardBack();
     playMoves(game, "b1c3");
+}
+
+TEST_F(CaptureJourney, TheDevelopersTesterPlaysAnyPairAtAnySpeed) {
+    options.developer = true;
+    Game& game = start(openBattle());
+    beginBattle(game, "Two players");
+    const FatalityController& director = *findComponent<FatalityController>();
+    game.tap("Fatalities");
+    game.tap("Attacker");
+    game.tap("Option list/Samurai Toyohisa");
+    game.tap("Victim");
+    game.tap("Option list/Oni Kurogane");
+    game.tap("Time scale@0.5,0.5");
+    EXPECT_NEAR(GameClock::timeScale(), 1.5f, 0.1f);
+    game.tap("Play fatality");
+
+    ASSERT_TRUE(director.InFatality);
+    EXPECT_NE(director.firstPlace->child(0)->name.find("Toyohisa"), std::string::npos);
+    EXPECT_NE(director.secondPlace->child(0)->name.find("Kurogane"), std::string::npos);
+    game.waitUntil([&] { return !director.InFatality; }, 15);
+    EXPECT_EQ(figuresAstray(), "");
 }
 
 } // namespace
