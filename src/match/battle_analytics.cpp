@@ -49,6 +49,7 @@ void BattleAnalytics::OnBattleEnded(BattleResult result) {
     stats.totalPlayTime += duration;
     stats.longestBattle = std::max(stats.longestBattle, duration);
     PlayerData::Account->History.push_back(result);
+    Accounts::saveResults(*PlayerData::Account);
 }
 
 } // namespace kestrava

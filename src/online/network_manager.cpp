@@ -161,19 +161,25 @@ void NetworkManager::onLobbyJoined() {
     client().listRooms(SqlLobbyFilter());
 }
 
-void NetworkManager::onRoomList(const std::vector<wire::RoomListing>& rooms) {
-    if (!searching()) return;
+std::optional<std::string> chooseRoom(const std::vector<wire::RoomListing>& rooms, int scene, int clan, int mode) {
     for (const wire::RoomListing& room : rooms) {
         if (!room.visible || !room.open) continue;
-        const auto scene = integer(room.properties, PropertyKey::ENVIRONMENT);
-        const auto clan = integer(room.properties, PropertyKey::COLOR_ARMY);
-        const auto mode = integer(room.properties, PropertyKey::GameMode);
-        if (!scene || !clan || !mode) continue;
-        if (*scene == environment_scene_id && *clan != PlayerData::ColorIndex &&
-            *mode == static_cast<int>(ModesController::CurrentMode))
-            return void(client().joinRoom(room.name));
+        const auto itsScene = integer(room.properties, PropertyKey::ENVIRONMENT);
+        const auto itsClan = integer(room.properties, PropertyKey::COLOR_ARMY);
+        const auto itsMode = integer(room.properties, PropertyKey::GameMode);
+        if (itsScene == scene && itsClan && *itsClan != clan && itsMode == mode) return room.name;
     }
-    CreateRoom();
+    return std::nullopt;
+}
+
+void NetworkManager::onRoomList(const std::vector<wire::RoomListing>& rooms) {
+    if (!searching()) return;
+    const auto chosen =
+        chooseRoom(rooms, environment_scene_id, PlayerData::ColorIndex, static_cast<int>(ModesController::CurrentMode));
+    if (chosen)
+        client().joinRoom(*chosen);
+    else
+        CreateRoom();
 }
 
 // A room that filled up or was created meanwhile: look again.

@@ -12,6 +12,10 @@ class GameManager;
 class Text;
 class cgChessBoardScript;
 
+// The first room of the list that a player of that clan may join for a match at that place on that clock: open,
+// visible, made by a player of another clan, and carrying all three properties as 32-bit integers.
+std::optional<std::string> chooseRoom(const std::vector<wire::RoomListing>& rooms, int scene, int clan, int mode);
+
 class NetworkManager : public RoomListener {
 public:
     static constexpr int MAX_PLAYERS_IN_ROOM = 2;

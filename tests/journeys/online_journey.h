@@ -1,0 +1,126 @@
+// The fixture of the online journeys: Kenji of the Minamoto plays in this process, Aiko in another, both through the
+// real server on loopback, each over a line that the test can cut.
+#pragma once
+
+#include "driver/journey.h"
+#include "driver/seeded_profile.h"
+#include "player/account.h"
+#include "support/local_server.h"
+#include "support/udp_relay.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <optional>
+
+namespace kestrava {
+
+class OnlineJourney : public Journey {
+public:
+    struct Move {
+        bool byKenji = true;
+        std::string from;
+        std::string to; // for castling, the rook's square
+        std::string promotion = {};
+    };
+
+protected:
+    // Seconds of game time, which runs at most ten times as fast as real time here.
+    static constexpr float patience = 300;
+
+    OnlineJourney() {
+        options.speed = 10;
+        options.silenceLimit = 800;
+        options.windowSize = {1280, 720};
+        options.trustedCertificate = server.certificate();
+    }
+
+    // Both profiles are written before either game starts, as writing one opens its folder in this process.
+    void startBoth(ClanName kenjisClan = ClanName::MINAMOTO, ClanName aikosClan = ClanName::SATOSHI) {
+        GameOptions theirs = options;
+        theirs.dataFolder = aikosFolder.path();
+        theirs.seed = options.seed + 1;
+        theirs.server = addressThrough(aikosLine);
+        seedAccount(theirs.dataFolder,
+                    {.ColorIndex = static_cast<int>(aikosClan), .PlayerName = "Aiko", .AvatarId = 4});
+        seedAccount(options.dataFolder,
+                    {.ColorIndex = static_cast<int>(kenjisClan), .PlayerName = "Kenji", .AvatarId = 2});
+        options.server = addressThrough(kenjisLine);
+        kenji = &start();
+        aiko = &aikos.emplace(theirs);
+    }
+
+    std::string addressThrough(const UdpRelay& line) const {
+        return "127.0.0.1:" + std::to_string(server.accountsPort()) + ":" + std::to_string(line.port());
+    }
+
+    static void openBattle(Game& game, const std::string& place) {
+        game.waitFor("Battle", patience);
+        game.tap("Battle");
+        game.tap("Online");
+        game.tap(place);
+        game.tap("To battle");
+        game.waitFor("Prepare for battle", patience);
+    }
+
+    static void search(Game& game, const std::string& clock) {
+        game.tap("Opening/" + clock);
+        game.tap("Opening/Battle");
+        game.waitFor("Looking for an opponent", patience);
+    }
+
+    void waitForBoth(const std::string& kenjisWords, const std::string& aikosWords, float bound = patience) {
+        waitUntil(
+            {kenji, aiko}, [&] { return kenji->sees(kenjisWords) && aiko->sees(aikosWords); }, bound);
+    }
+
+    // Until the match has begun on both sides, Kenji with white.
+    void meet() { waitForBoth("Aiko", "Kenji"); }
+
+    // The board from above, where taps on squares are surest.
+    void lookFromAbove() {
+        waitForBoth("Your move", "Opponent's move");
+        for (Game* game : {kenji, aiko}) game->tap("View");
+    }
+
+    void play(const Move& move) {
+        Game& mover = move.byKenji ? *kenji : *aiko;
+        waitUntil(
+            {kenji, aiko}, [&] { return mover.sees("Your move"); }, patience);
+        mover.tap(move.from);
+        mover.tap(move.to);
+        if (!move.promotion.empty()) {
+            mover.waitUntil([&] { return mover.sees(move.promotion); }, patience);
+            mover.tap(move.promotion);
+        }
+        waitUntil(
+            {kenji, aiko}, [&] { return mover.sees("Opponent's move"); }, patience);
+    }
+
+    // The moves as a player's move log shows them.
+    static std::string moveLog(Game& game) {
+        game.tap("Moves");
+        const std::string screen = game.see();
+        game.tap("Moves");
+        const auto start = screen.find("text \"1. ");
+        return start == std::string::npos ? std::string() : screen.substr(start, screen.find('\n', start) - start);
+    }
+
+    // What a closed game saved of the account's results.
+    static std::optional<std::string> savedHistory(const std::string& folder) {
+        std::ifstream file(folder + "/settings.json");
+        const nlohmann::json settings = nlohmann::json::parse(file, nullptr, false);
+        if (!settings.is_object() || !settings.contains("History0")) return std::nullopt;
+        return settings["History0"].dump();
+    }
+
+    LocalServer server;
+    UdpRelay kenjisLine{server.roomsPort()};
+    UdpRelay aikosLine{server.roomsPort()};
+    TemporaryFolder aikosFolder;
+    std::optional<ChildGame> aikos;
+    Game* kenji = nullptr;
+    Game* aiko = nullptr;
+};
+
+} // namespace kestrava
