@@ -10,7 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 namespace kestrava {
@@ -48,6 +50,12 @@ protected:
         options.server = addressThrough(kenjisLine);
         kenji = &start();
         aiko = &aikos.emplace(theirs);
+    }
+
+    Game& startKenjiAlone() {
+        seedAccount(options.dataFolder, {.ColorIndex = 0, .PlayerName = "Kenji", .AvatarId = 2});
+        options.server = addressThrough(kenjisLine);
+        return *(kenji = &start());
     }
 
     std::string addressThrough(const UdpRelay& line) const {
@@ -91,10 +99,20 @@ protected:
         mover.tap(move.to);
         if (!move.promotion.empty()) {
             mover.waitUntil([&] { return mover.sees(move.promotion); }, patience);
+            betweenTaps();
             mover.tap(move.promotion);
         }
+        betweenTaps();
         waitUntil(
             {kenji, aiko}, [&] { return mover.sees("Opponent's move"); }, patience);
+    }
+
+    // Steps both games for that long in real time, as a line stays down for real time.
+    void stepBoth(std::chrono::milliseconds time) {
+        for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
+            kenji->wait(0.05f);
+            aiko->wait(0.05f);
+        }
     }
 
     // The moves as a player's move log shows them.
@@ -113,6 +131,9 @@ protected:
         if (!settings.is_object() || !settings.contains("History0")) return std::nullopt;
         return settings["History0"].dump();
     }
+
+    // Runs after each move has been tapped, and before a promotion is chosen.
+    std::function<void()> betweenTaps = [] {};
 
     LocalServer server;
     UdpRelay kenjisLine{server.roomsPort()};

@@ -1,0 +1,181 @@
+// Online battles over lines that break, against a server that dies, and against a peer that cheats.
+#include "chess/board.h"
+#include "match/chess_board_script.h"
+#include "online/network_manager.h"
+#include "online_journey.h"
+#include "platform/core/scene_object.h"
+#include "platform/realtime/remote_call_view.h"
+#include "player/player_data.h"
+
+#include <gmock/gmock.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <random>
+
+namespace kestrava {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class OnlineTrouble : public OnlineJourney {
+protected:
+    void meetAtTheBeach() {
+        startBoth();
+        for (Game* game : {kenji, aiko}) openBattle(*game, "Beach");
+        search(*kenji, "Standard 10");
+        const Ref<NetworkManager> network = findComponent<NetworkManager>();
+        kenji->waitUntil([&] { return network->client().state() == RoomClient::State::InRoom; }, patience);
+        search(*aiko, "Standard 10");
+        meet();
+        EXPECT_TRUE(kenji->sees("10:00"));
+        lookFromAbove();
+    }
+
+    static Ref<cgChessBoardScript> board() { return findComponent<cgChessBoardScript>(); }
+};
+
+wire::Values simpleMove(std::uint8_t from, std::uint8_t to) {
+    using Byte = std::uint8_t;
+    return {{Byte{0}}, {from}, {Byte{0}}, {false}, {Byte{1}}, {to}, {std::int32_t{0}}, {std::int32_t{-1}}};
+}
+
+// Squares count from a8.
+constexpr std::uint8_t e7 = 12, e5 = 28, e4 = 36, e2 = 52;
+
+// The lines break at seeded moments: in cinematics, between a promotion and its choice, and as moves are sent.
+TEST_F(OnlineTrouble, CutLinesLeaveBothBoardsAlikeAndEachResultRecordedOnce) {
+    std::mt19937 draw(20261229);
+    meetAtTheBeach();
+    int cuts = 0;
+    betweenTaps = [&] {
+        if (std::bernoulli_distribution(0.6)(draw)) {
+            UdpRelay& line = std::bernoulli_distribution(0.5)(draw) ? kenjisLine : aikosLine;
+            line.cut();
+            stepBoth(std::chrono::milliseconds(std::uniform_int_distribution(300, 3000)(draw)));
+            line.restore();
+            ++cuts;
+        }
+    };
+    const std::vector<Move> moves{
+        {true, "e2", "e4"},  {false, "d7", "d5"}, {true, "e4", "e5"},  {false, "f7", "f5"},         {true, "e5", "f6"},
+        {false, "b8", "c6"}, {true, "f6", "g7"},  {false, "c8", "d7"}, {true, "g7", "h8", "Queen"}, {false, "e7", "e6"},
+        {true, "g1", "f3"},  {false, "d8", "e7"}, {true, "f1", "e2"},  {false, "e8", "a8"},         {true, "e1", "h1"},
+    };
+    for (const Move& move : moves) play(move);
+    betweenTaps = [] {};
+    waitUntil(
+        {kenji, aiko}, [&] { return aiko->sees("Your move"); }, patience);
+    EXPECT_GE(cuts, 4);
+
+    const std::string log = moveLog(*kenji);
+    EXPECT_EQ(log,
+              "text \"1. e4 d5  2. e5 f5  3. exf6 Nc6  4. fxg7 Bd7  5. gxh8=Q e6  6. Nf3 Qe7  7. Be2 O-O-O  8. O-O \"");
+    EXPECT_EQ(moveLog(*aiko), log);
+
+    aiko->tap("Menu");
+    aiko->tap("Concede");
+    aiko->tap("Yield");
+    waitForBoth("Your opponent conceded", "You conceded");
+    kenji->wait(2);
+    EXPECT_THAT(PlayerData::Account->History, ElementsAre(BattleResult::Win));
+    aikos.reset();
+    EXPECT_EQ(savedHistory(aikosFolder.path()).value_or(""), "\"[1]\"");
+}
+
+TEST_F(OnlineTrouble, ADeadServerIsToldAndLeavesTheProfileAsItWas) {
+    meetAtTheBeach();
+    play({true, "e2", "e4"});
+    server.kill();
+    waitForBoth("The connection is lost", "The connection is lost", patience);
+    for (Game* game : {kenji, aiko}) {
+        game->tap("Main menu");
+        game->waitFor("Battle", patience);
+    }
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+    aikos.reset();
+    EXPECT_EQ(savedHistory(aikosFolder.path()).value_or(""), "\"[]\"");
+}
+
+// The opponent is a client of our own that plays white and breaks every rule it can.
+TEST_F(OnlineTrouble, AHostilePeerAndRubbishChangeNothing) {
+    startKenjiAlone();
+    RoomClient rogue;
+    rogue.settings = {.port = server.roomsPort(), .region = NetworkManager::region};
+    rogue.playerProperties = {{"C1", {std::int32_t{1}}},
+                              {"C2", {std::string("all of them")}},
+                              {"C3", {wire::Values{{wire::CustomValue{255, {'{', '!'}}}}}},
+                              {"C4", {std::string(300, 'x')}},
+                              {"C5", {std::string("{\"broken")}},
+                              {"C7", {std::int32_t{-40}}}};
+    const auto until = [&](const std::function<bool()>& condition) {
+        kenji->waitUntil([&] { return rogue.poll(), condition(); }, patience);
+    };
+    rogue.connect();
+    until([&] { return rogue.state() == RoomClient::State::Connected; });
+    rogue.joinLobby(NetworkManager::sqlLobby);
+    until([&] { return rogue.state() == RoomClient::State::InLobby; });
+    rogue.createRoom("rogue", NetworkManager::sqlLobby,
+                     {.properties = {{"C0", {std::int32_t{1}}}, {"C1", {std::int32_t{1}}}, {"C6", {std::int32_t{1}}}},
+                      .lobbyKeys = {"C1", "C0", "C6"}});
+    until([&] { return rogue.state() == RoomClient::State::InRoom; });
+
+    openBattle(*kenji, "Beach");
+    search(*kenji, "Bullet 5");
+    until([&] { return kenji->sees("Opponent's move"); });
+    EXPECT_EQ(EnemyData::PlayerName, std::string(32, 'x'));
+    EXPECT_EQ(EnemyData::ColorIndex, static_cast<int>(ClanName::SATOSHI));
+
+    const std::vector<std::pair<std::string, wire::Values>> cheats{
+        {"start", {{wire::None{}}, {std::int32_t{1}}}},  // a match of two players at one device
+        {"RPC_makeSimpleMove", simpleMove(e7, e5)},      // black's pawn
+        {"RPC_makeSimpleMove", simpleMove(e2, e5)},      // three squares
+        {"RPC_makeSimpleMove", simpleMove(200, e4)},     // off the board
+        {"RPC_makeSimpleMove", {{std::string("e2e4")}}}, // of another type
+        {"SetPromotionIndex", {{std::int32_t{9}}}},
+        {"SetPromotionChoosing", {{e2}, {e4}}},
+        {"SetFatalityData", {{std::int32_t{99}}, {std::int32_t{1000}}}},
+        {"RPC_OpenOfferDrawScreen", {}}, // no offer was made
+        {"RPC_OpenOfferDrawRefused", {}},
+        {"Explode", {}},
+    };
+    for (const auto& [name, arguments] : cheats) rogue.sendCall(name, arguments, true);
+    rogue.sendCall("RPC_makeSimpleMove", simpleMove(e2, e4), true);
+    // Once the game is under way, a start would wipe it out.
+    rogue.sendCall("start", {{wire::None{}}, {std::int32_t{5}}}, true);
+    until([&] { return kenji->sees("Your move") && !board()->remoteCallView->hasWaitingCalls(); });
+
+    ASSERT_EQ(board()->GetMoves().size(), 1U);
+    EXPECT_EQ(board()->GetMoves()[0]->from, e2);
+    EXPECT_EQ(board()->Mode, cgChessBoardScript::BoardMode::Multiplayer);
+    EXPECT_FALSE(board()->gameEnded());
+
+    // Rubbish at the server's door, from a stranger and from the rogue itself.
+    const int stranger = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in door{
+        .sin_family = AF_INET, .sin_port = htons(server.roomsPort()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    for (int packet = 0; packet < 200; ++packet) {
+        const std::string rubbish(static_cast<std::size_t>(1 + packet * 7 % 1400), static_cast<char>(packet));
+        sendto(stranger, rubbish.data(), rubbish.size(), 0, reinterpret_cast<const sockaddr*>(&door), sizeof door);
+    }
+    close(stranger);
+    kenji->tap("View");
+    kenji->tap("e7");
+    kenji->tap("e5");
+    std::vector<std::string> heard;
+    until([&] {
+        while (rogue.nextCall()) heard.push_back(rogue.takeCall().name);
+        return kenji->sees("Opponent's move") && heard.size() == 2;
+    });
+    EXPECT_THAT(heard, ElementsAre("start", "RPC_makeSimpleMove"));
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+    EXPECT_EQ(PlayerData::Account->PlayerStats, PlayerStats{});
+}
+
+} // namespace
+} // namespace kestrava
