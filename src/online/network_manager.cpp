@@ -332,25 +332,24 @@ void NetworkManager::attemptReconnect() {
     }
 }
 
+bool rejoinRather(const wire::Room& room, int localActor, int minimumTime, bool persistent) {
+    const bool othersInactive = persistent || std::ranges::all_of(room.players, [&](const wire::Player& player) {
+                                    return player.actor == localActor || !player.active;
+                                });
+    const int playerTimeToLive = room.options.playerTimeToLive;
+    const bool plain = (playerTimeToLive >= 0 && minimumTime >= playerTimeToLive) ||
+                       (othersInactive && minimumTime >= room.options.emptyRoomTimeToLive && !persistent);
+    return !plain;
+}
+
 void NetworkManager::CheckAndRejoin() {
     Log::debug("rejoining");
     const wire::Room* room = client().room();
-    if (skipRejoinChecks || !room) {
+    if (skipRejoinChecks || !room ||
+        rejoinRather(*room, client().localActor(), minTimeRequiredToRejoin, persistenceEnabled))
         rejoinCalled = client().reconnectAndRejoin();
-    } else {
-        const bool othersInactive =
-            persistenceEnabled || std::ranges::all_of(room->players, [&](const wire::Player& player) {
-                return player.actor == client().localActor() || !player.active;
-            });
-        const int playerTimeToLive = room->options.playerTimeToLive;
-        const bool plain =
-            (playerTimeToLive >= 0 && minTimeRequiredToRejoin >= playerTimeToLive) ||
-            (othersInactive && minTimeRequiredToRejoin >= room->options.emptyRoomTimeToLive && !persistenceEnabled);
-        if (plain)
-            reconnectCalled = client().reconnect();
-        else
-            rejoinCalled = client().reconnectAndRejoin();
-    }
+    else
+        reconnectCalled = client().reconnect();
     Log::debug("4 environment_scene_id = {} PlayerData.ColorIndex = {}", environment_scene_id, PlayerData::ColorIndex);
 }
 

@@ -16,6 +16,10 @@ class cgChessBoardScript;
 // visible, made by a player of another clan, and carrying all three properties as 32-bit integers.
 std::optional<std::string> chooseRoom(const std::vector<wire::RoomListing>& rooms, int scene, int clan, int mode);
 
+// After a line lost in that room: true to reconnect and take the seat again, false only to reconnect. `minimumTime` is
+// compared with the room's times to live, `persistent` tells that the room outlives its players.
+bool rejoinRather(const wire::Room& room, int localActor, int minimumTime, bool persistent);
+
 class NetworkManager : public RoomListener {
 public:
     static constexpr int MAX_PLAYERS_IN_ROOM = 2;

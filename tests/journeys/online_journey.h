@@ -82,7 +82,7 @@ protected:
             {kenji, aiko}, [&] { return kenji->sees(kenjisWords) && aiko->sees(aikosWords); }, bound);
     }
 
-    // Until the match has begun on both sides, Kenji with white.
+    // Until the match has begun on both sides.
     void meet() { waitForBoth("Aiko", "Kenji"); }
 
     // The board from above, where taps on squares are surest.

@@ -121,6 +121,19 @@ TEST_F(OnlineMatch, OnlyPlayersOfAnotherClanAtThePlaceAndOnTheClockMeet) {
     meet();
 }
 
+// Each is shown an empty lobby and would make a room of its own; the service sends the later one back to look again.
+TEST_F(OnlineMatch, PlayersWhoSearchAtTheSameInstantMeet) {
+    startBoth();
+    for (Game* game : {kenji, aiko}) {
+        openBattle(*game, "Great hall");
+        game->tap("Opening/Bullet 5+2");
+    }
+    kenji->tap("Opening/Battle");
+    aiko->tap("Opening/Battle");
+    meet();
+    EXPECT_NE(kenji->sees("Your move"), aiko->sees("Your move"));
+}
+
 TEST_F(OnlineMatch, PlayersOfOneClanNeverMeet) {
     startBoth(ClanName::SHIMAZU, ClanName::SHIMAZU);
     for (Game* game : {kenji, aiko}) {
