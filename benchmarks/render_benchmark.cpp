@@ -1,5 +1,12 @@
-// A frame of a full board at 1280 by 720: two armies in their stances, in each place, from the match's first view.
+// A frame of a full board at 1280 by 720: two armies in their stances, in each place, from the match's first view;
+// and the battle scene itself, as a player meets it, against the engine.
+#include "driver/battle.h"
+#include "driver/local_game.h"
+#include "figures/figure_mover.h"
+#include "match/chess_board_script.h"
 #include "platform/animation/animator.h"
+#include "platform/app/display.h"
+#include "platform/core/background.h"
 #include "platform/core/frame.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
@@ -7,7 +14,13 @@
 #include "platform/render/renderer.h"
 #include "platform/render/windowless_context.h"
 
+#include "support/temporary_folder.h"
+
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
 
 namespace kestrava {
 namespace {
@@ -70,6 +83,111 @@ void byFrame(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(20)->Repetitions(5)->DisplayAggregatesOnly();
 }
 
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * 4096 / (1 << 20);
+}
+
+// The beach against the engine, all 32 figures in place, after the player's first move.
+struct Battle {
+    Battle() {
+        const Clock::time_point start = Clock::now();
+        game.emplace(options(), openBattle(SceneName::GameBeach));
+        loadMilliseconds = millisecondsSince(start);
+        beginBattle(*game, "White", "Standard 30");
+        tapMove(*game, "e2e4");
+    }
+
+    static GameOptions options() {
+        static const TemporaryFolder folder;
+        GameOptions options;
+        options.dataFolder = folder.path();
+        options.windowSize = size;
+        return options;
+    }
+
+    std::optional<LocalGame> game;
+    double loadMilliseconds = 0;
+};
+
+// Loading the scene, set-up included, until the panel that it opens on has been laid out.
+void battleLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        const Battle battle;
+        state.SetIterationTime(battle.loadMilliseconds / 1000);
+        state.counters["resident_MB"] = residentMegabytes();
+    }
+}
+
+// The game's own work in a frame, drawing apart, while the engine thinks and the figures walk.
+void battleStep(benchmark::State& state) {
+    const Battle battle;
+    int engineFrames = 0;
+    double slowestWhileThinking = 0;
+    for (auto _ : state) {
+        const bool thinking = matchBoard().engineThinking();
+        const Clock::time_point start = Clock::now();
+        finishBackgroundWork();
+        stepFrame(frameTime);
+        if (thinking) {
+            ++engineFrames;
+            slowestWhileThinking = std::max(slowestWhileThinking, millisecondsSince(start));
+        }
+        // Once answered, the engine is asked again: the player's move is taken back.
+        if (!matchBoard().engineThinking() && !matchBoard().turnUnderWay() && matchBoard().playerCanMove()) {
+            state.PauseTiming();
+            matchBoard().RevertLastMove();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["frames_while_thinking"] = engineFrames;
+    state.counters["slowest_while_thinking_ms"] = slowestWhileThinking;
+}
+
+// A whole frame as the window shows it: the step, the world with its shadows, and the interface.
+void battleFrame(benchmark::State& state) {
+    const Battle battle;
+    const WindowlessContext context(size);
+    Display display;
+    // As the window does it: the smoothing of edges follows what the machine keeps up with.
+    const auto frame = [&] {
+        const Clock::time_point start = Clock::now();
+        finishBackgroundWork();
+        stepFrame(frameTime);
+        display.draw();
+        glFinish();
+        display.keepUp(static_cast<float>(millisecondsSince(start) / 1000));
+    };
+    for (int warming = 0; warming < 60; ++warming) frame(); // the shaders, and the smoothing settles
+    int animated = 0;
+    for (const Ref<SceneObject>& child : matchBoard().figuresHolder->children())
+        animated += child->activeInScene() && child->getInTree<Animator>();
+    for (auto _ : state) frame();
+    state.counters["animated_figures"] = animated;
+    state.counters["resident_MB"] = residentMegabytes();
+}
+
+BENCHMARK(battleLoad)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly()
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(battleStep)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(300)
+    ->Repetitions(3)
+    ->DisplayAggregatesOnly();
+BENCHMARK(battleFrame)->Apply(byFrame);
 BENCHMARK(stepOnly)->Apply(byFrame);
 BENCHMARK_CAPTURE(stepAndDraw, beach, "beach")->Apply(byFrame);
 BENCHMARK_CAPTURE(stepAndDraw, yard, "yard")->Apply(byFrame);

@@ -117,11 +117,12 @@ void addDais(Hall& hall) {
     hall.put(cushion(rgb(0x6a3a78)), {0, top, 11.3f}, 0, 1.3f);
     hall.put(swordStand(), {1.7f, top, 12.1f}, 0, 1.2f);
     hall.put(tray(), {-1.4f, top, 11.1f});
-    hall.put(armourStand(palette::vermilion, palette::gold), {-3.9f, top, 11.7f}, -10, 1.1f);
-    hall.put(armourStand(rgb(0x2c3550), rgb(0xb8bcc4)), {3.9f, top, 11.7f}, 10, 1.1f);
+    // The suits stand beyond the board's corners: right behind the back rank they would pass for pieces.
+    hall.put(armourStand(palette::vermilion, palette::gold), {-8.7f, 0, 11.5f}, -20, 1.1f);
+    hall.put(armourStand(rgb(0x2c3550), rgb(0xb8bcc4)), {8.7f, 0, 11.5f}, 20, 1.1f);
     for (const float side : {-1.f, 1.f}) {
         hall.addFloorLamp({side * 6.1f, 0, 11}, 1.15f);
-        hall.put(vase(), {side * 8.6f, 0, 11.9f}, side * 90 + 90, 1.1f);
+        hall.put(vase(), {side * 3.9f, top, 11.9f}, side * 90 + 90, 1.1f);
         hall.addWallLantern({side * 10.4f, 2.7f, wall - 0.1f}, 0);
         hall.addWallLantern({side * 5.2f, 2.7f, 0.1f - wall}, 180);
     }

@@ -65,7 +65,10 @@ void cgChessBoardScript::skipByTap() {
 void cgChessBoardScript::lightTargetsOf(const cgChessPieceScript& piece) {
     for (const MovePtr& move : _abstractBoard->findStrictLegalMoves(piece.white())) {
         if (squareAt(move->from) != piece.square) continue;
-        squareAt(squareToTap(*move))->setMark(move->capturedType != chess::empty ? Mark::Capture : Mark::Target);
+        // A square with nobody on it to tap (en passant takes a pawn beside it) gets a beacon that shows on top.
+        const Square target = squareToTap(*move);
+        const bool victimThere = move->capturedType != chess::empty && _abstractBoard->squares[target] != chess::empty;
+        squareAt(target)->setMark(victimThere ? Mark::Capture : Mark::Target);
     }
 }
 
@@ -144,8 +147,13 @@ void cgChessBoardScript::readShortcuts() {
     if (device().isTyping()) return;
     if (chordPressed(Key::C))
         device().setClipboardText(cgNotation(_abstractBoard).writeFullNotation(cgNotation::NotationType::Algebraic));
+    // A V that was pressed for a paste stays the paste's until it is let go, whichever key is released first.
+    if (!Input::keyHeld(Key::V)) pastingKeyHeld = false;
     if (online() || _gameEnded || GameManager::Pause) return;
-    if (chordPressed(Key::V)) pasteGame();
+    if (chordPressed(Key::V)) {
+        pastingKeyHeld = true;
+        pasteGame();
+    }
     if (!developerMode() || Input::controlHeld()) return;
 
     if (Input::keyHeld(Key::F1)) breakIntoDebugger();
@@ -153,7 +161,7 @@ void cgChessBoardScript::readShortcuts() {
         RevertLastMove();
         Log::debug("{}", _abstractBoard->boardToString());
     }
-    if (Input::keyHeld(Key::V) && !turnUnderWay()) {
+    if (Input::keyHeld(Key::V) && !pastingKeyHeld && !turnUnderWay()) {
         for (const MovePtr& move : _abstractBoard->findStrictLegalMoves(whiteTurnToMove)) {
             if (dynamic_cast<const cgCastlingMove*>(move.get())) return _pieceUpping(move);
         }

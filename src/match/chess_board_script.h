@@ -260,6 +260,7 @@ private:
     Ref<FatalityController> fatalityController;
     int _loggedMoves = 0;
     bool chessTaken = false; // the selected piece is held: the next tap carries it
+    bool pastingKeyHeld = false;
     bool isFlagsPlaced = false;
     bool shownIn2D = false;
     bool _gameEnded = false;

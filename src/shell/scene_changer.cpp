@@ -24,18 +24,31 @@ const std::string& SceneChanger::GetRuntimeKey(SceneName sceneName) const {
 }
 
 void SceneChanger::ChangeScene(SceneName sceneName) {
-    const std::string& key = GetRuntimeKey(sceneName);
-    const auto started = std::chrono::steady_clock::now();
-    SceneLoader::load(key, SceneLoader::Mode::Single, [self = Ref(this), sceneName, key, started](bool loaded) {
-        if (!loaded) return Log::error("Scene load failed: {}", key);
-        self->_currentScene = sceneName;
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-        Log::debug("Scene Loaded: {:.3f} seconds", elapsed.count());
-    });
+    load(sceneName, true);
 }
 
 void SceneChanger::Restart() {
-    ChangeScene(_currentScene);
+    load(_currentScene, false);
+}
+
+void SceneChanger::load(SceneName sceneName, bool tellSteps) {
+    const auto step = [tellSteps](const char* number) {
+        if (tellSteps) Log::debug("{}", number);
+    };
+    const std::string& key = GetRuntimeKey(sceneName);
+    step("0");
+    const auto started = std::chrono::steady_clock::now();
+    step("1");
+    SceneLoader::load(key, SceneLoader::Mode::Single, [self = Ref(this), sceneName, key, started, step](bool loaded) {
+        // A failed load leaves the scene that is still on show as the current one.
+        if (!loaded) return Log::error("Scene load failed: {}", key);
+        step("2");
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+        step("3");
+        self->_currentScene = sceneName;
+        step("4");
+        Log::debug("Scene Loaded: {} seconds", elapsed.count());
+    });
 }
 
 void SceneChanger::ExitGame() {

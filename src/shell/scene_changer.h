@@ -30,6 +30,8 @@ public:
 
 private:
     void onCreate() override;
+    // Restart tells only the time that the load took.
+    void load(SceneName sceneName, bool tellSteps);
 
     SceneName _currentScene = SceneName::MainMenu;
 };

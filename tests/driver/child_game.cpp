@@ -54,9 +54,13 @@ ChildGame::~ChildGame() {
     if (process != 0) waitpid(process, nullptr, 0);
 }
 
-std::string ChildGame::command(const std::string& line) {
+void ChildGame::post(const std::string& line) {
     const std::string sent = line + '\n';
     if (send(channel, sent.data(), sent.size(), MSG_NOSIGNAL) < 0) throw GameError("the game's process has ended");
+}
+
+std::string ChildGame::command(const std::string& line) {
+    post(line);
     std::string answer;
     for (std::string reply = readLine(); reply != "ok"; reply = readLine()) {
         if (reply.starts_with("error: ")) throw GameError(reply.substr(reply.find(' ') + 1));

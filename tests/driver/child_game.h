@@ -14,8 +14,11 @@ public:
     ~ChildGame() override;
 
     std::string command(const std::string& line) override;
+    // Sends a line without waiting for its answer, so that the game can be killed while it carries it out.
+    void post(const std::string& line);
     // Ends it at once, as a power cut would.
     void kill();
+    int processId() const { return process; }
 
 private:
     std::string readLine();

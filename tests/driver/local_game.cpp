@@ -91,6 +91,7 @@ std::string LocalGame::command(const std::string& line) {
     const std::string rest = line.substr(std::min(verb.size() + 1, line.size()));
     if (verb == "see") return describeScreen();
     if (quitRequested()) throw GameError("the game has quit");
+    if (verb == "where") return whereIs(unquoted(rest));
 
     const std::map<std::string, std::function<void()>> actions{
         {"tap", [&] { click(unquoted(rest), 1); }}, {"doubletap", [&] { click(unquoted(rest), 2); }},
@@ -190,6 +191,14 @@ void LocalGame::click(const std::string& name, int times) {
         setButton(true);
         setButton(false);
     }
+}
+
+std::string LocalGame::whereIs(const std::string& name) {
+    const Target target = Target::find(name);
+    scrollIntoView(target);
+    if (target.disabled()) throw GameError(fmt::format("\"{}\" is disabled", name));
+    const vec2 pixel = target.reach();
+    return fmt::format("{},{}\n", static_cast<int>(pixel.x), static_cast<int>(screenSize().y - pixel.y));
 }
 
 void LocalGame::glideTo(const std::string& name) {

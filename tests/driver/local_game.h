@@ -33,6 +33,7 @@ private:
     void setButton(bool down);
 
     void click(const std::string& name, int times);
+    std::string whereIs(const std::string& name);
     void glideTo(const std::string& name);
     void dragBetween(const std::string& names);
     void turnWheel(const std::string& notches);

@@ -14,6 +14,7 @@ constexpr const char* commands = R"(Commands, one a line; each answer ends with 
                           also Parent/X, X#2 (second match), X@0.9,0.5 (a point of it), 640,360
   drag X Y                put a target with spaces in double quotes
   press X, move X, release
+  where X                 the pixel that a tap on X would press, from the top left
   wheel NOTCHES           turn the mouse wheel where the pointer is
   type TEXT
   key NAME                such as Enter, Escape, Tab, Ctrl+V

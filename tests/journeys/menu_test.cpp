@@ -9,6 +9,7 @@
 #include "platform/storage/settings_store.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/scroll_view.h"
+#include "player/account_values.h"
 #include "player/accounts.h"
 #include "player/player_data.h"
 #include "shell/developer_overlays.h"
@@ -149,6 +150,41 @@ TEST_F(MenuJourney, TheProfileShowsStatisticsAndHistory) {
     EXPECT_GT(list->offset().x, 0);
     game.tap("Earlier");
     EXPECT_EQ(list->offset().x, 0);
+}
+
+TEST_F(MenuJourney, AFinishedBattleCountsInTheProfileAndOutlastsARestart) {
+    using namespace std::chrono;
+    Game& game = start();
+    game.tap("Play offline");
+    makeAccount(game, "Kenji");
+    game.tap("Battle");
+    game.tap("Beach");
+    game.tap("To battle");
+    game.waitUntil([] { return SceneChanger::Instance->currentScene() == SceneName::GameBeach; });
+    beginBattle(game, "Two players");
+    GameClock::setLocalTime(local_days(2024y / June / 15) + 10h + 5min);
+    // Three captures, the first of them and the last giving check; every one by a different pawn or piece.
+    playMoves(game, "e2e4 e7e5 f1c4 f8c5 d1h5 c5f2 e1f2 g8f6");
+    GameClock::setLocalTime(local_days(2024y / June / 15) + 10h + 47min);
+    playMoves(game, "h5f7");
+    ASSERT_TRUE(matchBoard().gameEnded());
+
+    SettingsStore::reload();
+    const PlayerStats stats = readStats(SettingsStore::getString("PlayerStats0"));
+    EXPECT_EQ(stats.totalGamesWon + stats.totalGamesLost + stats.totalGamesTie, 1);
+    EXPECT_EQ(stats.totalChecks, 2);
+    EXPECT_EQ(stats.totalKills, 3);
+    EXPECT_EQ(stats.totalFirstBlood, 1);
+    EXPECT_EQ(stats.totalPawnKills, 2);
+    EXPECT_EQ(stats.totalQueenKills, 0);
+    EXPECT_EQ(stats.totalPlayTime, 2520);
+    EXPECT_EQ(readHistory(SettingsStore::getString("History0")).size(), 1);
+
+    Game& again = restart();
+    again.tap("Profile");
+    EXPECT_TRUE(again.sees("0H 42M"));
+    again.tap("History");
+    EXPECT_TRUE(again.sees(stats.totalGamesWon == 1 ? "Victory" : "Defeat"));
 }
 
 TEST_F(MenuJourney, OptionsTakeEffectAtOnce) {

@@ -10,6 +10,9 @@
 #include "player/accounts.h"
 #include "player/character_catalogue.h"
 #include "player/player_data.h"
+#include "screens/army_controller.h"
+#include "screens/character_display.h"
+#include "screens/reward.h"
 #include "shell/start_up.h"
 #include "support/scripted_server.h"
 
@@ -110,6 +113,54 @@ TEST_F(AccountStore, KeepsTheProgressOfClanmatesApart) {
     EXPECT_EQ(pawn().characterProgress.Level, 1);
     accounts->switchTo(Accounts::GetAccount(1));
     EXPECT_EQ(pawn().characterProgress.Level, 3);
+}
+
+TEST_F(AccountStore, GivesAHiredWarriorAFreshStartWhateverAClanmateLeftInMemory) {
+    seed({.PlayerName = "Kenji"});
+    seed({.AccountIndex = 1, .PlayerName = "Tomoe"});
+    Game& game = start();
+    // As if Kenji had hired and trained every warrior for sale before Tomoe takes the field.
+    for (Character* veteran : CharacterCatalogue::shipped().toBuy(ClanName::MINAMOTO)) {
+        veteran->AddExperience(2600, false);
+        veteran->characterProgress.CurStrength = 99;
+    }
+    findComponent<Accounts>()->switchTo(Accounts::GetAccount(1));
+    game.tap("Army");
+    game.tap("Recruit");
+    const auto editor = findComponent<ArmyController>();
+    ASSERT_FALSE(editor->charactersToBuyDisplay.empty());
+    Character& recruit = *editor->charactersToBuyDisplay.front()->GetCharacter();
+    game.tap(recruit.characterName);
+    game.tap("Hire");
+
+    ASSERT_EQ(PlayerData::Account->AvailableCharacters.back(), &recruit);
+    EXPECT_EQ(recruit.characterProgress.Level, 1);
+    EXPECT_EQ(recruit.characterProgress.Experience, 0);
+    EXPECT_EQ(recruit.characterProgress.TotalStatPoints, 0);
+    EXPECT_EQ(recruit.characterProgress.CurStrength, recruit.characterStats.Strength);
+    const std::string stored = CharacterProgress::fileNameFor(1, recruit.index);
+    EXPECT_EQ(CharacterProgress::getCharacterProgress(stored).Experience, 0);
+}
+
+TEST_F(AccountStore, PaysARewardCardOnceAndKeepsWhatItPaid) {
+    seed({.PlayerName = "Kenji"});
+    Character& king = *CharacterCatalogue::shipped().startingRoster(ClanName::MINAMOTO).at(Army::king);
+    king.characterProgress.expRewardsToBeClaimed = {100};
+    king.saveProgress(0);
+    Game& game = start();
+    game.tap("Army");
+    game.tap("Character");
+    ASSERT_TRUE(game.sees(king.characterName));
+    game.tap("Collect");
+    EXPECT_THROW(game.tap("Collect"), GameError);
+    findComponent<Reward>()->ClaimReward();
+
+    EXPECT_EQ(king.characterProgress.Experience, 100);
+    EXPECT_TRUE(king.characterProgress.expRewardsToBeClaimed.empty());
+    const CharacterProgress stored =
+        CharacterProgress::getCharacterProgress(CharacterProgress::fileNameFor(0, king.index));
+    EXPECT_EQ(stored.Experience, 100);
+    EXPECT_TRUE(stored.expRewardsToBeClaimed.empty());
 }
 
 TEST_F(AccountStore, GivesAFormsAccountNoPartInTheServer) {

@@ -44,6 +44,9 @@ TEST_F(CataloguesTest, EveryCharacterHasItsPicturesAWeaponAndAchievements) {
         SCOPED_TRACE(character->characterName);
         EXPECT_NO_THROW(character->characterSprite());
         EXPECT_NO_THROW(Assets::get<Model>(fmt::format("figures/{}", character->index)));
+        if (character->characterClass == Class::KNIGHT_Archer) {
+            EXPECT_NO_THROW(Assets::get<Model>(fmt::format("figures/horse_{}", clanKey(character->characterClan))));
+        }
         EXPECT_TRUE(items->GetWeapon(character, 1));
         EXPECT_TRUE(achievements.FindAchievementDetails(character->characterRole, character->characterClass));
         EXPECT_TRUE(achievements.FindAchievementDetails(character->characterRole, Class::None));
@@ -62,8 +65,10 @@ TEST_F(CataloguesTest, EveryItemLoadsAndEveryPartHasOneOwner) {
             listedParts.insert(item->PartsId.begin(), item->PartsId.end());
             item->GeneratePath("Items/Icons", "Items/Models");
             EXPECT_NO_THROW(loadSprite(item->spriteKey()));
-            if (item->slot == EItemSlot::Weapon) {
-                EXPECT_NO_THROW(Assets::get<Model>(item->modelKey(1)));
+            // One model for each of the class's attachment points: the great damiyo holds a fan in the other hand.
+            const int points = item->classRequired == Class::KING_Luxury ? 2 : 1;
+            for (int point = 1; item->slot == EItemSlot::Weapon && point <= points; ++point) {
+                EXPECT_NO_THROW(Assets::get<Model>(item->modelKey(point))) << point;
             }
         }
         EXPECT_EQ(parts, listedParts);
@@ -94,6 +99,14 @@ TEST_F(CataloguesTest, AMalformedEntryIsNamedWithItsFile) {
         },
         names("things.json, entry 1 (\"Hat\")"));
     EXPECT_THAT([] { AchievementDetails::readAll({"deeds", "[{"}); }, names("deeds.json"));
+    EXPECT_THAT(
+        [] {
+            AchievementDetails::readAll({"deeds", R"([{"id": 1, "achievementName": "Slayer", "classOfKilled": "None",
+                "roleOfKilled": "Pawn", "inOneGame": false,
+                "achievementSteps": [{"description": "Two", "goal": 2, "expReward": 5},
+                                     {"description": "One", "goal": 1, "expReward": 5}]}])"});
+        },
+        names("deeds.json, entry 1 (\"Slayer\")"));
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "online/network_manager.h"
 #include "platform/core/process.h"
 #include "scenes/battle/battle.h"
+#include "scenes/option_pages.h"
 #include "shell/scene_changer.h"
+#include "shell/sound_manager.h"
 
 namespace kestrava {
 namespace {
@@ -121,6 +123,14 @@ void addPauseMenu(const Battle& battle) {
         popup.button(label).withIcon(icon).opens(asking.popup);
         return asking.yes;
     };
+    // The same options as in the main menu; the match's interface follows them at once.
+    const Panel options = area.screen("Options").hidden();
+    options.dim(0.75f);
+    const Panel pages = buildOptionPages(
+        options, SoundManager::Instance ? SoundManager::Instance->AudioSource() : nullptr, battle.interfaceOptions);
+    pages.iconButton("close", "Close").at(Anchor::topRight, {24, 24}).shortcut(Key::Escape).closes(options);
+    popup.button("Options").withIcon("settings").opens(options);
+
     askFirst("Offer draw", "draw", "End this battle with no victor?", "Offer")
         .onClick(menu, &MenuController::OfferDraw);
     askFirst("Concede", "concede", "Lay down your arms? It counts as a defeat.", "Yield")

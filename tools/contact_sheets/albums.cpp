@@ -19,6 +19,7 @@ void drawAlbums(const std::filesystem::path& folder, const AlbumOptions& options
     const Album album{folder, options};
     drawFigureSheets(album);
     drawSpriteSheets(album);
+    drawWeaponSheets(album);
     drawFatalityStrips(album);
     resetWorld();
     std::filesystem::remove_all(saves);

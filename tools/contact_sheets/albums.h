@@ -1,4 +1,5 @@
-// The contact sheets: the classes, their gaits, the places with both armies, the sprites, and every fatality.
+// The contact sheets: the classes, their gaits, the places with both armies, the sprites, the weapons, and every
+// fatality.
 #pragma once
 
 #include <filesystem>
@@ -29,6 +30,7 @@ void drawAlbums(const std::filesystem::path& folder, const AlbumOptions& options
 
 void drawFigureSheets(const Album& album);
 void drawSpriteSheets(const Album& album);
+void drawWeaponSheets(const Album& album);
 void drawFatalityStrips(const Album& album);
 
 // An empty world in which figures find their weapons.

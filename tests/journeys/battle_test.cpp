@@ -1,0 +1,281 @@
+// Whole battles played by taps, from the main menu to the profile.
+#include "chess/board.h"
+#include "driver/battle.h"
+#include "driver/journey.h"
+#include "driver/menu.h"
+#include "figures/fatality_controller.h"
+#include "match/flag_switch.h"
+#include "match/game_analyser.h"
+#include "match/game_manager.h"
+#include "match/square_script.h"
+#include "match/view_switcher.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/sky.h"
+#include "platform/render/sprite_view.h"
+#include "player/account.h"
+#include "player/player_data.h"
+#include "shell/scene_changer.h"
+#include "shell/ui_objects_setupper.h"
+
+namespace kestrava {
+namespace {
+
+class BattleJourney : public Journey {
+protected:
+    // From the first screen into the beach, as a new player.
+    Game& startAsNewPlayer() {
+        Game& game = start();
+        game.tap("Play offline");
+        makeAccount(game, "Kenji");
+        game.tap("Battle");
+        game.tap("Beach");
+        game.tap("To battle");
+        game.waitUntil([] { return SceneChanger::Instance->currentScene() == SceneName::GameBeach; });
+        return game;
+    }
+
+    static PieceCode on(const std::string& square) {
+        const cgBoard& board = matchBoard().liveBoard();
+        const auto index = std::ranges::find(board.SquareNames, square) - board.SquareNames.begin();
+        return board.squares.at(index);
+    }
+
+    // The end screen, once it has come in, with its banner and the reason.
+    static void expectEnd(Game& game, const std::string& banner, const std::string& reason) {
+        game.waitFor(reason, 10);
+        EXPECT_TRUE(findObject(banner)->activeInScene()) << banner;
+        EXPECT_TRUE(matchBoard().gameEnded());
+    }
+
+    static const PlayerStats& stats() { return PlayerData::Account->PlayerStats; }
+
+    // Once a game has ended: nothing moves any more, however long one waits or taps.
+    static void expectNothingMoves(Game& game, const std::string& tryMove) {
+        const std::size_t moves = matchBoard().GetMoves().size();
+        game.wait(3);
+        EXPECT_THROW(tapMove(game, tryMove), GameError); // the end screen covers the board
+        game.wait(3);
+        EXPECT_EQ(matchBoard().GetMoves().size(), moves);
+        EXPECT_TRUE(matchBoard().gameEnded());
+    }
+
+    // The board after each number of moves, for stepping through the analysis.
+    static std::vector<std::vector<PieceCode>> positions() {
+        const BoardPtr board = matchBoard().liveBoard().duplicate();
+        std::vector<std::vector<PieceCode>> all{board->squares};
+        while (!board->moves.empty()) {
+            board->revert();
+            all.insert(all.begin(), board->squares);
+        }
+        return all;
+    }
+
+    static void expectShows(const std::vector<PieceCode>& position, const std::string& when) {
+        EXPECT_EQ(matchBoard().liveBoard().squares, position) << when;
+        EXPECT_EQ(figuresAstray(), "") << when;
+    }
+
+    static void checkProfile(Game& game, const std::string& counter) {
+        game.tap("Main menu");
+        game.waitUntil([] { return SceneChanger::Instance->currentScene() == SceneName::MainMenu; });
+        game.tap("Profile");
+        EXPECT_TRUE(game.sees(counter)) << game.see();
+    }
+};
+
+TEST_F(BattleJourney, TwoPlayersCastleTakeEnPassantUnderPromoteAndStepTheAnalysisBothWays) {
+    Game& game = startAsNewPlayer();
+    beginBattle(game, "Two players");
+    playMoves(game, "e2e4 a7a6 e4e5 d7d5 e5d6 g8f6 d6c7 b8c6 c7d8n e8d8 f1d3 e7e6 g1f3 f8e7 e1h1");
+    const MoveList& moves = matchBoard().GetMoves();
+    EXPECT_TRUE(dynamic_cast<const cgEnPassantMove*>(moves[4].get()));
+    EXPECT_EQ(on("d8"), chess::codeOf(chess::king, false));
+    EXPECT_TRUE(dynamic_cast<const cgCastlingMove*>(moves.back().get()));
+    EXPECT_EQ(on("g1"), chess::codeOf(chess::king, true));
+    EXPECT_EQ(on("f1"), chess::codeOf(chess::rook, true));
+    // The knight that the pawn became stood on d8 and was taken there.
+    EXPECT_EQ(moves[8]->promotionedType, chess::knight);
+
+    // The two of them agree on a draw, and look the game over.
+    game.tap("Menu");
+    game.tap("Offer draw");
+    game.tap("Offer");
+    expectEnd(game, "Draw", "Drawn by agreement");
+    EXPECT_EQ(PlayerData::Account->History.back(), BattleResult::Tie);
+    expectNothingMoves(game, "a2a3");
+
+    const auto all = positions();
+    game.tap("Analysis");
+    expectShows(all.front(), "at the start");
+    game.tap("Previous move");
+    expectShows(all.front(), "before the start");
+    for (std::size_t move = 1; move < all.size(); ++move) {
+        game.tap("Next move");
+        expectShows(all[move], "forward to move " + std::to_string(move));
+    }
+    game.tap("Next move");
+    expectShows(all.back(), "after the end");
+    for (std::size_t move = all.size() - 1; move-- > 0;) {
+        game.tap("Previous move");
+        expectShows(all[move], "back to move " + std::to_string(move));
+    }
+    game.tap("Last move");
+    expectShows(all.back(), "at the last move");
+    game.tap("Back");
+    checkProfile(game, "1");
+    EXPECT_EQ(stats().totalGamesTie, 1);
+    EXPECT_EQ(stats().totalGamesWon, 0);
+}
+
+TEST_F(BattleJourney, TwoPlayersMateIsAVictory) {
+    Game& game = startAsNewPlayer();
+    beginBattle(game, "Two players", "Standard 10");
+    playMoves(game, "f2f3 e7e5 g2g4 d8h4");
+    expectEnd(game, "Victory", "Checkmate by Black");
+    expectNothingMoves(game, "a2a3");
+    checkProfile(game, "1");
+    EXPECT_EQ(stats().totalGamesWon, 1);
+}
+
+TEST_F(BattleJourney, TwoPlayersStalemateIsADrawNotAWin) {
+    Game& game = startAsNewPlayer();
+    beginBattle(game, "Two players", "Bullet 5");
+    // The shortest stalemate from the start.
+    playMoves(game, "e2e3 a7a5 d1h5 a8a6 h5a5 h7h5 h2h4 a6h6 a5c7 f7f6 c7d7 e8f7 d7b7 d8d3 b7b8 d3h7 b8c8 f7g6 c8e6");
+    expectEnd(game, "Draw", "Stalemate");
+    EXPECT_EQ(PlayerData::Account->History.back(), BattleResult::Tie);
+    EXPECT_EQ(stats().totalGamesWon, 0);
+    EXPECT_EQ(stats().totalGamesTie, 1);
+}
+
+TEST_F(BattleJourney, AsWhiteTheEngineAnswersAndSkippingACinematicKeepsTheBoardInOrder) {
+    Game& game = startAsNewPlayer();
+    beginBattle(game, "White");
+    playMoves(game, "e2e4 d2d4 g1f3 f1c4");
+    EXPECT_EQ(matchBoard().GetMoves().size(), 8u);
+    // Whatever the engine did, any capture on offer is taken, and its cinematic cut short by a tap.
+    for (int turn = 0; turn < 6 && !matchBoard().gameEnded(); ++turn) {
+        const BoardPtr board = matchBoard().liveBoard().duplicate();
+        const MoveList legal = board->findStrictLegalMoves(true);
+        MovePtr chosen = legal.front();
+        for (const MovePtr& move : legal)
+            if (move->capturedType != chess::empty) chosen = move;
+        const std::string name = board->SquareNames[chosen->from] + board->SquareNames[chosen->to];
+        if (board->promotes(*chosen) || dynamic_cast<const cgCastlingMove*>(chosen.get())) break;
+        tapMove(game, name);
+        if (chosen->capturedType != chess::empty) {
+            game.waitUntil([] { return findComponent<FatalityController>()->InFatality; }, 20);
+            game.tap("640,360");
+            EXPECT_FALSE(findComponent<FatalityController>()->InFatality);
+        }
+        waitForTurn(game);
+        EXPECT_EQ(figuresAstray(), "") << "after " << name;
+    }
+}
+
+TEST_F(BattleJourney, AsBlackTheEngineOpensAndAConcessionEndsTheGameOnce) {
+    Game& game = startAsNewPlayer();
+    beginBattle(game, "Black", "Bullet 5+2");
+    waitForTurn(game);
+    ASSERT_EQ(matchBoard().GetMoves().size(), 1u);
+    playMoves(game, "e7e5");
+    ASSERT_EQ(matchBoard().GetMoves().size(), 3u);
+    EXPECT_EQ(figuresAstray(), "");
+
+    game.tap("Menu");
+    game.tap("Concede");
+    game.tap("Yield");
+    expectEnd(game, "Defeat", "You conceded");
+    expectNothingMoves(game, "d7d5");
+    EXPECT_EQ(PlayerData::Account->History, std::vector{BattleResult::Lose});
+    checkProfile(game, "0");
+    EXPECT_EQ(stats().totalGamesLost, 1);
+}
+
+TEST_F(BattleJourney, ADrawByAgreementWhileTheEngineThinksTakesNoReply) {
+    Game& game = startAsNewPlayer();
+    beginBattle(game, "White", "Standard 10");
+    tapMove(game, "e2e4");
+    // The engine's reply comes when the walk has ended; the draw is agreed before.
+    game.tap("Menu");
+    game.tap("Offer draw");
+    game.tap("Offer");
+    expectEnd(game, "Draw", "Drawn by agreement");
+    expectNothingMoves(game, "d2d4");
+    EXPECT_EQ(matchBoard().GetMoves().size(), 1u);
+    EXPECT_FALSE(matchBoard().engineThinking());
+    EXPECT_EQ(PlayerData::Account->History, std::vector{BattleResult::Tie});
+}
+
+TEST_F(BattleJourney, TheClassicClockRunsOutOnTheIdleSide) {
+    Game& game = startAsNewPlayer();
+    beginBattle(game, "White", "Classic");
+    playMoves(game, "e2e4");
+    game.wait(55);
+    EXPECT_FALSE(matchBoard().gameEnded());
+    expectEnd(game, "Defeat", "White ran out of time");
+    expectNothingMoves(game, "d2d4");
+    EXPECT_EQ(PlayerData::Account->History, std::vector{BattleResult::Lose});
+}
+
+TEST_F(BattleJourney, EveryToolOfTheMatchIsWithinReach) {
+    Game& game = startAsNewPlayer();
+    beginBattle(game, "Two players");
+    const Ref<FlagSwitch> flags = findComponent<FlagSwitch>();
+    for (const FlagType expected : {FlagType::On, FlagType::Flag3D, FlagType::Off}) {
+        game.tap("Flags");
+        EXPECT_EQ(flags->FlagType(), expected);
+    }
+    game.tap("View");
+    EXPECT_TRUE(GameManager::In2dView);
+    playMoves(game, "e2e4 e7e5");
+    game.tap("View");
+    EXPECT_FALSE(GameManager::In2dView);
+
+    game.tap("Scenery");
+    EXPECT_TRUE(findComponent<EnvironmentSwitch>()->disabled());
+    game.tap("Scenery");
+    EXPECT_FALSE(findComponent<EnvironmentSwitch>()->disabled());
+
+    game.tap("Hint");
+    game.waitUntil([] { return !matchBoard().engineThinking(); });
+    game.wait(0.2f);
+    EXPECT_EQ(std::ranges::count_if(
+                  matchBoard().getSquares(),
+                  [](const Ref<cgSquareScript>& square) { return square->sprite->color == Color(0, 0.5f, 0, 1); }),
+              2); // the hint's from and to
+    game.tap("Moves");
+    EXPECT_TRUE(game.sees("e4")) << game.see();
+
+    game.tap("e4");
+    game.tap("Character");
+    EXPECT_TRUE(game.sees("PAWN") || game.sees("Pawn")) << game.see();
+    game.key("Escape");
+
+    const Ref<SceneObject> clock = findComponent<UIObjectsSetupper>()->timer;
+    ASSERT_TRUE(clock->activeInScene());
+    game.tap("Menu");
+    game.tap("Options");
+    game.tap("Interface");
+    game.tap("Timer");
+    game.tap("Close");
+    game.tap("Resume");
+    EXPECT_FALSE(clock->activeInScene());
+    playMoves(game, "g1f3");
+}
+
+TEST_F(BattleJourney, FromEveryPresetCameraATapSelectsAndATapMoves) {
+    Game& game = startAsNewPlayer();
+    beginBattle(game, "Two players");
+    // Four views from the sides, one from above, and round to the first again.
+    const char* moves[] = {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "g8f6"};
+    for (const char* move : moves) {
+        playMoves(game, move);
+        game.tap("Camera");
+        game.wait(0.5f);
+    }
+    EXPECT_EQ(matchBoard().GetMoves().size(), 6u);
+}
+
+} // namespace
+} // namespace kestrava
