@@ -93,14 +93,24 @@ protected:
 
     void play(const Move& move) {
         Game& mover = move.byKenji ? *kenji : *aiko;
-        waitUntil(
-            {kenji, aiko}, [&] { return mover.sees("Your move"); }, patience);
-        mover.tap(move.from);
-        mover.tap(move.to);
+        // A notice of a lost line may come over the board between a look and a tap, as it would for a player.
+        const auto tapWhenSeen = [&](const std::string& sign, const std::vector<std::string>& targets) {
+            for (int attempt = 1;; ++attempt) {
+                waitUntil(
+                    {kenji, aiko}, [&] { return mover.sees(sign); }, patience);
+                try {
+                    for (const std::string& target : targets) mover.tap(target);
+                    return;
+                } catch (const GameError&) {
+                    if (attempt == 5) throw;
+                }
+            }
+        };
+        tapWhenSeen("Your move", {move.from, move.to});
         if (!move.promotion.empty()) {
             mover.waitUntil([&] { return mover.sees(move.promotion); }, patience);
             betweenTaps();
-            mover.tap(move.promotion);
+            tapWhenSeen(move.promotion, {move.promotion});
         }
         betweenTaps();
         waitUntil(
