@@ -38,6 +38,27 @@ protected:
     }
 
     static Ref<cgChessBoardScript> board() { return findComponent<cgChessBoardScript>(); }
+
+    // Kenji, in this process, against a client of the test's own, which plays white.
+    void meetRogue(RoomClient& rogue, wire::Properties properties) {
+        startKenjiAlone();
+        rogue.settings = {.port = server.roomsPort(), .region = NetworkManager::region};
+        rogue.playerProperties = std::move(properties);
+        const auto until = [&](const std::function<bool()>& condition) {
+            kenji->waitUntil([&] { return rogue.poll(), condition(); }, patience);
+        };
+        rogue.connect();
+        until([&] { return rogue.state() == RoomClient::State::Connected; });
+        rogue.joinLobby(NetworkManager::sqlLobby);
+        until([&] { return rogue.state() == RoomClient::State::InLobby; });
+        const wire::Properties beach{{"C0", {std::int32_t{1}}}, {"C1", {std::int32_t{1}}}, {"C6", {std::int32_t{1}}}};
+        rogue.createRoom("rogue", NetworkManager::sqlLobby, {.properties = beach, .lobbyKeys = {"C1", "C0", "C6"}});
+        until([&] { return rogue.state() == RoomClient::State::InRoom; });
+        openBattle(*kenji, "Beach");
+        search(*kenji, "Bullet 5");
+        until([&] { return kenji->sees("Opponent's move"); });
+        kenji->tap("View");
+    }
 };
 
 wire::Values simpleMove(std::uint8_t from, std::uint8_t to) {
@@ -46,7 +67,7 @@ wire::Values simpleMove(std::uint8_t from, std::uint8_t to) {
 }
 
 // Squares count from a8.
-constexpr std::uint8_t e7 = 12, e5 = 28, e4 = 36, e2 = 52;
+constexpr std::uint8_t d7 = 11, e7 = 12, d5 = 27, e5 = 28, e4 = 36, c3 = 42, e2 = 52, b1 = 57;
 
 // The lines break at seeded moments: in cinematics, between a promotion and its choice, and as moves are sent.
 TEST_F(OnlineTrouble, CutLinesLeaveBothBoardsAlikeAndEachResultRecordedOnce) {
@@ -104,30 +125,16 @@ TEST_F(OnlineTrouble, ADeadServerIsToldAndLeavesTheProfileAsItWas) {
 
 // The opponent is a client of our own that plays white and breaks every rule it can.
 TEST_F(OnlineTrouble, AHostilePeerAndRubbishChangeNothing) {
-    startKenjiAlone();
     RoomClient rogue;
-    rogue.settings = {.port = server.roomsPort(), .region = NetworkManager::region};
-    rogue.playerProperties = {{"C1", {std::int32_t{1}}},
-                              {"C2", {std::string("all of them")}},
-                              {"C3", {wire::Values{{wire::CustomValue{255, {'{', '!'}}}}}},
-                              {"C4", {std::string(300, 'x')}},
-                              {"C5", {std::string("{\"broken")}},
-                              {"C7", {std::int32_t{-40}}}};
+    meetRogue(rogue, {{"C1", {std::int32_t{1}}},
+                      {"C2", {std::string("all of them")}},
+                      {"C3", {wire::Values{{wire::CustomValue{255, {'{', '!'}}}}}},
+                      {"C4", {std::string(300, 'x')}},
+                      {"C5", {std::string("{\"broken")}},
+                      {"C7", {std::int32_t{-40}}}});
     const auto until = [&](const std::function<bool()>& condition) {
         kenji->waitUntil([&] { return rogue.poll(), condition(); }, patience);
     };
-    rogue.connect();
-    until([&] { return rogue.state() == RoomClient::State::Connected; });
-    rogue.joinLobby(NetworkManager::sqlLobby);
-    until([&] { return rogue.state() == RoomClient::State::InLobby; });
-    rogue.createRoom("rogue", NetworkManager::sqlLobby,
-                     {.properties = {{"C0", {std::int32_t{1}}}, {"C1", {std::int32_t{1}}}, {"C6", {std::int32_t{1}}}},
-                      .lobbyKeys = {"C1", "C0", "C6"}});
-    until([&] { return rogue.state() == RoomClient::State::InRoom; });
-
-    openBattle(*kenji, "Beach");
-    search(*kenji, "Bullet 5");
-    until([&] { return kenji->sees("Opponent's move"); });
     EXPECT_EQ(EnemyData::PlayerName, std::string(32, 'x'));
     EXPECT_EQ(EnemyData::ColorIndex, static_cast<int>(ClanName::SATOSHI));
 
@@ -164,7 +171,6 @@ TEST_F(OnlineTrouble, AHostilePeerAndRubbishChangeNothing) {
         sendto(stranger, rubbish.data(), rubbish.size(), 0, reinterpret_cast<const sockaddr*>(&door), sizeof door);
     }
     close(stranger);
-    kenji->tap("View");
     kenji->tap("e7");
     kenji->tap("e5");
     std::vector<std::string> heard;
@@ -175,6 +181,35 @@ TEST_F(OnlineTrouble, AHostilePeerAndRubbishChangeNothing) {
     EXPECT_THAT(heard, ElementsAre("start", "RPC_makeSimpleMove"));
     EXPECT_TRUE(PlayerData::Account->History.empty());
     EXPECT_EQ(PlayerData::Account->PlayerStats, PlayerStats{});
+}
+
+// Kenji's capture plays its cinematic while the reply is already there: the reply waits for the end of that turn.
+TEST_F(OnlineTrouble, AMoveThatArrivesDuringTheTurnBeforeItWaitsForItsEnd) {
+    RoomClient rogue;
+    meetRogue(rogue, {{"C1", {std::int32_t{1}}}});
+    const auto until = [&](const std::function<bool()>& condition) {
+        kenji->waitUntil([&] { return rogue.poll(), condition(); }, patience);
+    };
+    rogue.sendCall("RPC_makeSimpleMove", simpleMove(e2, e4), true);
+    until([&] { return kenji->sees("Your move"); });
+    kenji->tap("d7");
+    kenji->tap("d5");
+    until([&] { return kenji->sees("Opponent's move"); });
+    rogue.sendCall("RPC_makeSimpleMove", simpleMove(b1, c3), true);
+    until([&] { return kenji->sees("Your move"); });
+
+    kenji->tap("d5");
+    kenji->tap("e4");
+    ASSERT_TRUE(board()->turnUnderWay());
+    rogue.sendCall("RPC_makeSimpleMove", simpleMove(c3, e4), true);
+    until([&] { return board()->remoteCallView->hasWaitingCalls(); });
+    EXPECT_TRUE(board()->turnUnderWay());
+    EXPECT_EQ(board()->GetMoves().size(), 4U);
+
+    until([&] { return kenji->sees("Your move") && board()->GetMoves().size() == 5; });
+    EXPECT_EQ(board()->liveBoard().squares.at(e4), chess::codeOf(chess::knight, true));
+    EXPECT_EQ(board()->liveBoard().squares.at(d5), chess::empty);
+    EXPECT_FALSE(board()->turnUnderWay());
 }
 
 } // namespace
