@@ -31,6 +31,7 @@ constexpr auto longestPause = 4s;
 // Between two searches that found no room to join or create, as when the service is full.
 constexpr auto searchPause = 1s;
 constexpr auto opponentAbsence = 3s;
+constexpr const char* lostBattle = "The battle could not be resumed: the server no longer holds it.";
 
 // Drawn from the system, not from the game's seeded chance: two games with one seed must not name rooms alike.
 std::string newGuid() {
@@ -150,7 +151,11 @@ bool NetworkManager::roomIsFull() const {
 // ---- The search
 
 void NetworkManager::onConnected() {
-    if (std::exchange(reconnectCalled, false)) lineIsBack();
+    if (std::exchange(reconnectCalled, false)) {
+        lineIsBack();
+        // Without its seat, the client cannot go on with the match.
+        if (matchUnderWay && board && !board->gameEnded()) return showNotice(lostBattle, false);
+    }
     if (!searching()) return;
     Log::debug("Connected to the room service; looking for a room");
     JoiningRandomRoom();
@@ -357,7 +362,7 @@ void NetworkManager::onRejoinRefused(wire::Refusal reason) {
     Log::debug("The rejoin was refused ({})", static_cast<int>(reason));
     rejoinCalled = false;
     outage.reset();
-    showNotice("The battle could not be resumed: the server no longer holds it.", false);
+    showNotice(lostBattle, false);
 }
 
 void NetworkManager::lineIsBack() {

@@ -52,7 +52,11 @@ protected:
         rogue.joinLobby(NetworkManager::sqlLobby);
         until([&] { return rogue.state() == RoomClient::State::InLobby; });
         const wire::Properties beach{{"C0", {std::int32_t{1}}}, {"C1", {std::int32_t{1}}}, {"C6", {std::int32_t{1}}}};
-        rogue.createRoom("rogue", NetworkManager::sqlLobby, {.properties = beach, .lobbyKeys = {"C1", "C0", "C6"}});
+        rogue.createRoom("rogue", NetworkManager::sqlLobby,
+                         {.playerTimeToLive = wire::unlimited,
+                          .emptyRoomTimeToLive = wire::unlimited,
+                          .properties = beach,
+                          .lobbyKeys = {"C1", "C0", "C6"}});
         until([&] { return rogue.state() == RoomClient::State::InRoom; });
         openBattle(*kenji, "Beach");
         search(*kenji, "Bullet 5");
@@ -67,7 +71,7 @@ wire::Values simpleMove(std::uint8_t from, std::uint8_t to) {
 }
 
 // Squares count from a8.
-constexpr std::uint8_t d7 = 11, e7 = 12, d5 = 27, e5 = 28, e4 = 36, c3 = 42, e2 = 52, b1 = 57;
+constexpr std::uint8_t d7 = 11, e7 = 12, d5 = 27, e5 = 28, e4 = 36, c3 = 42, f3 = 45, e2 = 52, b1 = 57, g1 = 62;
 
 // The lines break at seeded moments: in cinematics, between a promotion and its choice, and as moves are sent.
 TEST_F(OnlineTrouble, CutLinesLeaveBothBoardsAlikeAndEachResultRecordedOnce) {
@@ -210,6 +214,43 @@ TEST_F(OnlineTrouble, AMoveThatArrivesDuringTheTurnBeforeItWaitsForItsEnd) {
     EXPECT_EQ(board()->liveBoard().squares.at(e4), chess::codeOf(chess::knight, true));
     EXPECT_EQ(board()->liveBoard().squares.at(d5), chess::empty);
     EXPECT_FALSE(board()->turnUnderWay());
+}
+
+// Kenji moves on a line that has just died, and his opponent replies while he is away: each move counts once.
+TEST_F(OnlineTrouble, MovesMadeAcrossALostLineArriveOnce) {
+    RoomClient rogue;
+    meetRogue(rogue, {{"C1", {std::int32_t{1}}}});
+    std::vector<std::string> heard;
+    const auto listen = [&] {
+        rogue.poll();
+        while (rogue.nextCall()) heard.push_back(rogue.takeCall().name);
+    };
+    const auto until = [&](const std::function<bool()>& condition) {
+        kenji->waitUntil([&] { return listen(), condition(); }, patience);
+    };
+    rogue.sendCall("RPC_makeSimpleMove", simpleMove(e2, e4), true);
+    until([&] { return kenji->sees("Your move"); });
+
+    kenjisLine.cut();
+    kenji->tap("e7");
+    kenji->tap("e5");
+    until([&] { return findComponent<NetworkManager>()->tryingToReconnect(); });
+    rogue.sendCall("RPC_makeSimpleMove", simpleMove(g1, f3), true);
+    for (const auto end = std::chrono::steady_clock::now() + 1s; std::chrono::steady_clock::now() < end;) {
+        kenji->wait(0.05f);
+        listen();
+    }
+    EXPECT_THAT(heard, ElementsAre("start"));
+    kenjisLine.restore();
+
+    until([&] { return board()->GetMoves().size() == 3 && kenji->sees("Your move") && heard.size() == 2; });
+    EXPECT_THAT(heard, ElementsAre("start", "RPC_makeSimpleMove"));
+    EXPECT_EQ(board()->GetMoves()[1]->to, e5);
+    EXPECT_EQ(board()->GetMoves()[2]->to, f3);
+    kenji->wait(2);
+    listen();
+    EXPECT_EQ(heard.size(), 2U);
+    EXPECT_EQ(board()->GetMoves().size(), 3U);
 }
 
 } // namespace
