@@ -25,8 +25,6 @@ public:
     static constexpr int MAX_PLAYERS_IN_ROOM = 2;
     static constexpr const char* sqlLobby = "customSqlLobby";
     static constexpr const char* region = "eu";
-    // Real time. A line that has not come back by then is given up.
-    static constexpr std::chrono::seconds reconnectLimit{60};
 
     // A rejoin after a line lost during a match: the match goes on from where it was.
     static inline bool isReconnected = false;
@@ -67,6 +65,8 @@ public:
     Ref<SceneObject> opening;          // shown again when the search is called off
     Ref<cgChessBoardScript> board;
 
+    // Real time. A line that has not come back by then is given up.
+    std::chrono::milliseconds reconnectLimit = std::chrono::minutes(1);
     int environment_scene_id = 0;
     bool rejoinCalled = false;
     int minTimeRequiredToRejoin = 0;

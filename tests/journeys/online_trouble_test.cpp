@@ -116,8 +116,11 @@ TEST_F(OnlineTrouble, CutLinesLeaveBothBoardsAlikeAndEachResultRecordedOnce) {
 TEST_F(OnlineTrouble, ADeadServerIsToldAndLeavesTheProfileAsItWas) {
     meetAtTheBeach();
     play({true, "e2", "e4"});
+    findComponent<NetworkManager>()->reconnectLimit = 3s;
     server.kill();
-    waitForBoth("The connection is lost", "The connection is lost", patience);
+    waitForBoth("The connection is lost. Reconnecting", "The connection is lost. Reconnecting", patience);
+    // Kenji's game gives up sooner than Aiko's, which still tries.
+    waitForBoth("The connection to the server is lost", "The connection is lost. Reconnecting", patience);
     for (Game* game : {kenji, aiko}) {
         game->tap("Main menu");
         game->waitFor("Battle", patience);
