@@ -101,8 +101,12 @@ protected:
                 try {
                     for (const std::string& target : targets) mover.tap(target);
                     return;
-                } catch (const GameError&) {
-                    if (attempt == 5) throw;
+                } catch (const GameError& error) {
+                    // Only a tap that was refused before it pressed anything may be tried again.
+                    const std::string why = error.what();
+                    const bool covered =
+                        why.find("covered by") != why.npos || why.find("under the interface") != why.npos;
+                    if (!covered || attempt == 5) throw;
                 }
             }
         };

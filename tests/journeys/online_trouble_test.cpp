@@ -94,8 +94,14 @@ TEST_F(OnlineTrouble, CutLinesLeaveBothBoardsAlikeAndEachResultRecordedOnce) {
     };
     for (const Move& move : moves) play(move);
     betweenTaps = [] {};
+    // A line may be found lost up to twice its silence limit after it was cut. Then wait until both are back and
+    // nothing covers the board.
+    stepBoth(std::chrono::milliseconds(2 * options.silenceLimit + 400));
+    const Ref<NetworkManager> network = findComponent<NetworkManager>();
     waitUntil(
-        {kenji, aiko}, [&] { return aiko->sees("Your move"); }, patience);
+        {kenji, aiko},
+        [&] { return !network->tryingToReconnect() && kenji->sees("Opponent's move") && aiko->sees("Your move"); },
+        patience);
     EXPECT_GE(cuts, 4);
 
     const std::string log = moveLog(*kenji);
