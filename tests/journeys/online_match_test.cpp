@@ -42,6 +42,9 @@ TEST_F(OnlineMatch, PlayersOfTwoClansMeetFightAndEndByConcessionThenByAgreement)
     EXPECT_EQ(EnemyData::ColorIndex, static_cast<int>(ClanName::SATOSHI));
     ASSERT_TRUE(EnemyData::Army);
     EXPECT_EQ(EnemyData::Army->GetCharacters().front()->characterClan, ClanName::SATOSHI);
+    // What Aiko's characters wear, so that her figures carry her weapons here.
+    ASSERT_TRUE(EnemyData::EquipmentMap);
+    EXPECT_NE(EnemyData::EquipmentMap->begin(), EnemyData::EquipmentMap->end());
 
     lookFromAbove();
     for (const Move& move : openingWithEverything) play(move);
