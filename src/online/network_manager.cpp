@@ -66,6 +66,7 @@ void NetworkManager::onCreate() {
 void NetworkManager::onDestroy() {
     // Whoever walks away from a search or a match frees the seat, so that the other player is not left waiting.
     if (client().room() || client().state() == State::JoiningRoom) client().leaveRoom(false);
+    isReconnected = false;
 }
 
 void NetworkManager::Search() {

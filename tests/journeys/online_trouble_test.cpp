@@ -119,6 +119,18 @@ TEST_F(OnlineTrouble, CutLinesLeaveBothBoardsAlikeAndEachResultRecordedOnce) {
     EXPECT_EQ(savedHistory(aikosFolder.path()).value_or(""), "\"[1]\"");
 }
 
+TEST_F(OnlineTrouble, APlayerWhoWalksAwayGivesUpTheSeatAndTheOtherIsTold) {
+    meetAtTheBeach();
+    play({true, "e2", "e4"});
+    aiko->tap("Menu");
+    aiko->tap("Exit");
+    aiko->tap("Leave");
+    kenji->waitFor("Your opponent has left the battle", patience);
+    kenji->tap("Main menu");
+    kenji->waitFor("Battle", patience);
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+}
+
 TEST_F(OnlineTrouble, ADeadServerIsToldAndLeavesTheProfileAsItWas) {
     meetAtTheBeach();
     play({true, "e2", "e4"});
