@@ -32,6 +32,18 @@ Promise<std::optional<GetClanIdResponse>> storeClan(std::optional<GetClanIdRespo
     return RestClientWrapper::AuthorizedPut<GetClanIdResponse>(url, *record);
 }
 
+// The server's own words when it gave any, else what kept its answer away. A refresh that failed on the way has shown
+// the same words already.
+void reportUnreadableAccount(const Failure& failure) {
+    const auto* error = dynamic_cast<const HttpError*>(failure.get());
+    const std::vector<std::string> texts =
+        error && error->status == 0 ? std::vector<std::string>{error->what()} : messagesOf(failure);
+    for (const std::string& text : texts) {
+        if (!ErrorControllerUI::Instance() || !ErrorControllerUI::Instance()->holds(text))
+            showToast(text, ErrorColor::Red);
+    }
+}
+
 } // namespace
 
 Routine AuthorizationSystem::SaveAccountDelay() {
@@ -43,7 +55,7 @@ Routine AuthorizationSystem::SaveAccountDelay() {
     reading->Execute(accountInfo.resolver(), accountInfo.rejecter());
     co_await until([&] { return accountInfo.settled(); });
     if (accountInfo.failure()) {
-        showToast(accountInfo.failure()->what(), ErrorColor::Red);
+        reportUnreadableAccount(accountInfo.failure());
         co_return cancelSetUp();
     }
 

@@ -78,6 +78,13 @@ void SignUpPage::Reset() {
 void EmailVerifyPage::onEnable() {
     addressText->text = signUpPage->Email();
     Reset(); // signing up again has sent a new code
+    startRoutine(focusCode());
+}
+
+// The field takes the focus once it is running, which is after this page has been enabled.
+Routine EmailVerifyPage::focusCode() {
+    co_await nextFrame();
+    token->focus();
 }
 
 bool EmailVerifyPage::codeIsComplete() const {

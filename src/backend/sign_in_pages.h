@@ -51,6 +51,8 @@ public:
 
 private:
     void onEnable() override;
+    // There is nothing else to do on this page.
+    Routine focusCode();
     bool codeIsComplete() const;
 };
 

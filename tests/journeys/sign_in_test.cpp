@@ -34,9 +34,12 @@ protected:
         game.waitFor("Verify email", patience);
     }
 
+    // The code field has the focus as soon as its page shows.
     void signUpAndVerify(Game& game) const {
         signUp(game);
-        game.fill("Code", server.latestCode(email).value());
+        game.wait(0.1f);
+        EXPECT_THAT(game.see(), HasSubstr("field [Code] focused"));
+        game.type(server.latestCode(email).value());
         game.waitFor("Account activated successfully", patience);
     }
 

@@ -146,11 +146,28 @@ TEST_F(SignInTrouble, ASetUpThatEndsEarlyLeavesThePlayerAsTheyWere) {
     openSignInFromTheMenu(game);
     const std::string before = player();
 
-    server.play({tokens, {200, R"({"message": "Down for the night"})"}});
-    signIn(game);
-    EXPECT_THAT(takeToasts(game), ElementsAre("red: Down for the night"));
-    EXPECT_TRUE(game.sees(email));
-    EXPECT_EQ(player(), before);
+    // The account cannot be read: the player is told why in the server's words, once.
+    const Reply sessionOver{401, R"({"message": "Session over"})"};
+    const std::pair<std::vector<Reply>, std::vector<std::string>> unreadable[] = {
+        {{tokens, {200, R"({"message": "Down for the night"})"}}, {"red: Down for the night"}},
+        {{tokens, {503, R"({"message": "Closed for repairs"})"}}, {"red: Closed for repairs"}},
+        {{tokens, {400, R"({"errors": [{"message": "One"}, {"message": "Two"}]})"}}, {"red: One", "red: Two"}},
+        {{tokens, {500, "<html>"}}, {somethingWrong}},
+        {{tokens, {200, "<html>"}}, {"red: The server's answer makes no sense"}},
+        {{tokens, sessionOver, sessionOver}, {"red: Session over"}},
+    };
+    for (const auto& [replies, expected] : unreadable) {
+        server.play(replies);
+        signIn(game);
+        std::vector<std::string> told = takeToasts(game);
+        game.wait(1);
+        told.insert(told.end(), toasts.begin(), toasts.end());
+        toasts.clear();
+        EXPECT_EQ(told, expected) << expected.front();
+        EXPECT_TRUE(game.sees(email));
+        EXPECT_EQ(player(), before);
+        game.wait(3); // till the toasts have gone
+    }
 
     server.play({tokens, aiko, noClan});
     signIn(game);

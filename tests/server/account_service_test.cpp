@@ -132,6 +132,16 @@ TEST_F(AccountServiceTest, TokensExpireAndRotate) {
     EXPECT_EQ(refresh(second), 401);
 }
 
+TEST_F(AccountServiceTest, ASpentPairOpensNothingAndItsSuccessorEverything) {
+    enrol();
+    const TokenPair spent = accounts.signIn(email, password);
+    const TokenPair fresh = accounts.refresh(spent);
+    EXPECT_EQ(use(spent.access), 401);
+    EXPECT_EQ(refresh(spent), 401);
+    EXPECT_EQ(accounts.authenticate(fresh.access).email, email);
+    EXPECT_EQ(refresh(fresh), 200);
+}
+
 TEST_F(AccountServiceTest, ResetCodesTellNothingOfWhoIsKnownAndCannotFloodAnAddress) {
     enrol();
     accounts.sendResetCode("nobody@example.org");
