@@ -3,6 +3,7 @@
 #include "player/json_reading.h"
 
 #include <charconv>
+#include <utility>
 
 namespace kestrava {
 namespace {
@@ -22,6 +23,16 @@ void forEachCounter(Stats& stats, Visit visit) {
     visit("totalKills", stats.totalKills);
     visit("totalPlayTime", stats.totalPlayTime);
     visit("longestBattle", stats.longestBattle);
+}
+
+// A count is a whole number that fits its counter; anything else makes the statistics unreadable.
+template <class Counter>
+void readCounter(const Json& number, Counter& counter) {
+    const bool fits = number.is_number_unsigned()
+                          ? std::in_range<Counter>(number.get<std::uint64_t>())
+                          : number.is_number_integer() && std::in_range<Counter>(number.get<std::int64_t>());
+    if (!fits) throw std::runtime_error(number.dump() + " is no count");
+    counter = number.get<Counter>();
 }
 
 } // namespace
@@ -47,7 +58,7 @@ PlayerStats readStats(std::string_view text) try {
     const Json object = parseJson(text);
     PlayerStats stats;
     forEachCounter(stats, [&](const char* name, auto& value) {
-        if (const Json* member = findMember(object, name)) member->get_to(value);
+        if (const Json* member = findMember(object, name)) readCounter(*member, value);
     });
     return stats;
 } catch (const std::exception&) {

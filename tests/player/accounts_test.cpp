@@ -39,7 +39,8 @@ TEST(AccountValues, HaveTheirStoredForms) {
 }
 
 TEST(AccountValues, ReadNonsenseAsNothing) {
-    for (const char* text : {"", "12x", "{", "[7]", R"({"totalKills":"many"})"}) {
+    for (const char* text : {"", "12x", "{", "[7]", R"({"totalKills":"many"})", R"({"totalGamesWon":1e300})",
+                             R"({"totalKills":4294967297})", R"({"totalPlayTime":18446744073709551615})"}) {
         EXPECT_EQ(readDate(text), zeroDate) << text;
         EXPECT_EQ(readStats(text), PlayerStats()) << text;
         EXPECT_TRUE(readHistory(text).empty()) << text;
