@@ -3,6 +3,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace art {
@@ -54,7 +55,7 @@ void writeImage(const Image& image, const std::filesystem::path& file) {
     bytes.reserve(image.pixels.size() * channels);
     for (const Color& pixel : image.pixels)
         for (int channel = 0; channel < channels; ++channel)
-            bytes.push_back(std::uint8_t(std::clamp(pixel[channel], 0.f, 1.f) * 255 + 0.5f));
+            bytes.push_back(std::uint8_t(std::lround(std::clamp(pixel[channel], 0.f, 1.f) * 255)));
 
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     const bool written =
