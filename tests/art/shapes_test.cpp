@@ -20,6 +20,12 @@ bool isWatertight(const Mesh& mesh) {
     return std::ranges::all_of(balance, [](const auto& edge) { return edge.second == 0; });
 }
 
+// The face whose corners start at `first` in the mesh's indices.
+std::array<Vertex, 3> cornersOf(const Mesh& mesh, std::size_t first) {
+    return {mesh.vertices[mesh.indices[first]], mesh.vertices[mesh.indices[first + 1]],
+            mesh.vertices[mesh.indices[first + 2]]};
+}
+
 TEST(Shapes, AreClosedAndFaceOutwardsWhicheverWayTheyAreGiven) {
     const float pi = glm::pi<float>();
     const std::vector<vec2> hook{{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};
@@ -39,10 +45,8 @@ TEST(Shapes, AreClosedAndFaceOutwardsWhicheverWayTheyAreGiven) {
         EXPECT_TRUE(isWatertight(mesh));
         EXPECT_NEAR(volumeOf(mesh), volume, volume / 100);
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-            const auto corner = [&](int which) { return mesh.vertices[mesh.indices[i + which]]; };
-            const vec3 face =
-                glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
-            ASSERT_GT(glm::dot(face, corner(0).normal), 0);
+            const auto [a, b, c] = cornersOf(mesh, i);
+            ASSERT_GT(glm::dot(glm::cross(b.position - a.position, c.position - a.position), a.normal), 0);
         }
     }
 }
