@@ -36,19 +36,6 @@ Image shrunk(const Image& image, int factor) {
     return result;
 }
 
-Image contactSheet(std::span<const Image> images, int columns, Color ground) {
-    int cellWidth = 0, cellHeight = 0;
-    for (const Image& image : images) {
-        cellWidth = std::max(cellWidth, image.width);
-        cellHeight = std::max(cellHeight, image.height);
-    }
-    const int count = int(images.size());
-    Image sheet(cellWidth * std::min(columns, count), cellHeight * ((count + columns - 1) / columns), ground);
-    for (int index = 0; index < count; ++index)
-        sheet.draw(images[index], index % columns * cellWidth, index / columns * cellHeight);
-    return sheet;
-}
-
 void writeImage(const Image& image, const std::filesystem::path& file) {
     constexpr int channels = 4, jpegQuality = 92;
     std::vector<std::uint8_t> bytes;

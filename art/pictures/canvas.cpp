@@ -130,10 +130,6 @@ void Canvas::erasing(const Drawing& drawing) {
     withOperator(CAIRO_OPERATOR_DEST_OUT, drawing);
 }
 
-void Canvas::overprinting(const Drawing& drawing) {
-    withOperator(CAIRO_OPERATOR_ATOP, drawing);
-}
-
 void Canvas::placed(Point centre, double size, const Drawing& drawing, double degrees) {
     cairo_save(context.get());
     cairo_translate(context.get(), centre.x, centre.y);

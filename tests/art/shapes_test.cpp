@@ -20,12 +20,6 @@ bool isWatertight(const Mesh& mesh) {
     return std::ranges::all_of(balance, [](const auto& edge) { return edge.second == 0; });
 }
 
-// The face whose corners start at `first` in the mesh's indices.
-std::array<Vertex, 3> cornersOf(const Mesh& mesh, std::size_t first) {
-    return {mesh.vertices[mesh.indices[first]], mesh.vertices[mesh.indices[first + 1]],
-            mesh.vertices[mesh.indices[first + 2]]};
-}
-
 TEST(Shapes, AreClosedAndFaceOutwardsWhicheverWayTheyAreGiven) {
     const float pi = glm::pi<float>();
     const std::vector<vec2> hook{{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};
@@ -45,7 +39,7 @@ TEST(Shapes, AreClosedAndFaceOutwardsWhicheverWayTheyAreGiven) {
         EXPECT_TRUE(isWatertight(mesh));
         EXPECT_NEAR(volumeOf(mesh), volume, volume / 100);
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-            const auto [a, b, c] = cornersOf(mesh, i);
+            const auto [a, b, c] = cornersAt(mesh, i);
             ASSERT_GT(glm::dot(glm::cross(b.position - a.position, c.position - a.position), a.normal), 0);
         }
     }
