@@ -54,12 +54,14 @@ struct Duel {
     Ref<figureMover> attacker, victim;
 };
 
-// Each repetition gives the median frame of one whole cinematic.
-void medianFrame(benchmark::State& state, PlaceName place) {
+// Each repetition gives the median frame of one whole cinematic. The window steps down to the edge filter when frames
+// are slow, so both are measured.
+void medianFrame(benchmark::State& state, PlaceName place, Smoothing smoothing = Smoothing::Multisampled) {
     const Duel duel(place);
     const WindowlessContext context(size);
     TextureCache textures;
     Renderer renderer(textures);
+    renderer.smoothing = smoothing;
     for (auto _ : state) {
         std::vector<double> frames;
         for (duel.start(); duel.director->InFatality;) {
@@ -108,6 +110,8 @@ BENCHMARK(cut)->Apply(byCinematic);
 BENCHMARK_CAPTURE(medianFrame, beach, PlaceName::Beach)->Apply(byCinematic);
 BENCHMARK_CAPTURE(medianFrame, yard, PlaceName::Yard)->Apply(byCinematic);
 BENCHMARK_CAPTURE(medianFrame, room, PlaceName::Room)->Apply(byCinematic);
+BENCHMARK_CAPTURE(medianFrame, yardFiltered, PlaceName::Yard, Smoothing::Filtered)->Apply(byCinematic);
+BENCHMARK_CAPTURE(medianFrame, roomFiltered, PlaceName::Room, Smoothing::Filtered)->Apply(byCinematic);
 
 } // namespace
 } // namespace kestrava

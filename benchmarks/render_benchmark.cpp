@@ -101,6 +101,10 @@ struct Battle {
     Battle() {
         const Clock::time_point start = Clock::now();
         game.emplace(options(), openBattle(SceneName::GameBeach));
+        game->waitUntil([] {
+            const Ref<cgChessBoardScript> board = findComponent<cgChessBoardScript>();
+            return board && board->figuresHolder && board->figuresHolder->childCount() == 32 && findObject("Opening");
+        });
         loadMilliseconds = millisecondsSince(start);
         beginBattle(*game, "White", "Standard 30");
         tapMove(*game, "e2e4");

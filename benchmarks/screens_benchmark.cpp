@@ -5,9 +5,11 @@
 #include "platform/core/background.h"
 #include "platform/core/frame.h"
 #include "platform/core/scene_object.h"
+#include "player/items_service.h"
 #include "player/player_data.h"
 #include "screens/army_controller.h"
 #include "screens/character_panel.h"
+#include "screens/item_window_controller.h"
 #include "screens/ui_equipment_slot.h"
 #include "screens/ui_inventory_controller.h"
 #include "shell/main_menu_panel_switcher.h"
@@ -77,5 +79,9 @@ int main(int count, char** arguments) {
             [&] { editor->characterPanel->object().findDescendant("Achievements page")->setActive(true); });
     measure("OpenInventory", openPanel, openInventory);
     measure("RebuildInventory", openInventory, [&] { inventory->equipmentSlots[0]->equipped.raise({}); });
+    measure("OpenItemWindow", openInventory, [&] {
+        const ItemList items = ItemsService::Instance->GetInventoryItems();
+        inventory->itemWindowController->Show(items[turn++ % items.size()]);
+    });
     benchmark::RunSpecifiedBenchmarks();
 }

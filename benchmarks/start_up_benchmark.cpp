@@ -1,4 +1,5 @@
-// From the launch of a fresh process to a main menu that has been drawn and has answered a tap.
+// From the launch of a fresh process to a main menu that has been drawn and has answered a tap; and, to tell the
+// game's own work from that of drawing the first frame, to a menu that is built and answers but is not yet drawn.
 #include "driver/child_game.h"
 #include "driver/seeded_profile.h"
 #include "support/temporary_folder.h"
@@ -10,7 +11,7 @@
 namespace kestrava {
 namespace {
 
-void launchToMenu(benchmark::State& state) {
+void launch(benchmark::State& state, bool drawn) {
     for (auto _ : state) {
         state.PauseTiming();
         const TemporaryFolder profile;
@@ -23,7 +24,7 @@ void launchToMenu(benchmark::State& state) {
         state.ResumeTiming();
 
         std::optional<ChildGame> game(options);
-        game->screenshot("/dev/null"); // also pays for a PNG, which the game itself does not
+        if (drawn) game->screenshot("/dev/null"); // also pays for a PNG, which the game itself does not
         game->tap(state.range(0) == 0 ? "Play offline" : "Options");
 
         state.PauseTiming();
@@ -31,6 +32,24 @@ void launchToMenu(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+void launchToMenu(benchmark::State& state) {
+    launch(state, true);
+}
+
+void launchToBuiltMenu(benchmark::State& state) {
+    launch(state, false);
+}
+
+BENCHMARK(launchToBuiltMenu)
+    ->ArgName("accounts")
+    ->Arg(0)
+    ->Arg(4)
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(launchToMenu)
     ->ArgName("accounts")

@@ -27,6 +27,8 @@ Scenery alcove(vec3 towardsLight) {
     corner.add(tatami({4, 2}), Surface::Ground);
     for (int bay = -4; bay < 4; ++bay) corner.put(wallBay(Bay::MoonlitPaper), {(bay + 0.5f) * bayWidth, 0, wall});
     bakeLamps(corner, lamps, rgb(0x625e72));
+    // Where the character camera stands, so that the faces it sees are kept.
+    corner.addViewpoint({0, top + 1.5f, -6}, 0, 4.6f);
     return corner;
 }
 

@@ -5,16 +5,19 @@
 #include "player/accounts.h"
 #include "player/player_data.h"
 
-#include <cstdio>
+#include <cctype>
 
 namespace kestrava {
 namespace {
 
+// A time of day as the match stamps it, "HH:mm"; nothing for any other text.
 std::optional<int> secondOfDay(const std::string& time) {
-    unsigned hours = 0;
-    unsigned minutes = 0;
-    if (std::sscanf(time.c_str(), "%2u:%2u", &hours, &minutes) != 2 || hours > 23 || minutes > 59) return {};
-    return static_cast<int>(hours * 3600 + minutes * 60);
+    const auto digit = [&](std::size_t at) { return std::isdigit(static_cast<unsigned char>(time[at])) != 0; };
+    if (time.size() != 5 || time[2] != ':' || !digit(0) || !digit(1) || !digit(3) || !digit(4)) return {};
+    const int hours = std::stoi(time.substr(0, 2));
+    const int minutes = std::stoi(time.substr(3, 2));
+    if (hours > 23 || minutes > 59) return {};
+    return hours * 3600 + minutes * 60;
 }
 
 } // namespace

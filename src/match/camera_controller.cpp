@@ -47,7 +47,9 @@ void CameraController::SetUpperCameraPosition() {
 
 void CameraController::SetNextCamera() {
     _lastCameraPos = (_lastCameraPos + 1) % presetCount;
-    _lastCameraPos == presetCount - 1 ? SetUpperCameraPosition() : showSide(90.f * _lastCameraPos);
+    // Round the board from the player's own side, as the first view and the one from above are.
+    const float ownSide = GameManager::WhiteSide ? 0 : 180;
+    _lastCameraPos == presetCount - 1 ? SetUpperCameraPosition() : showSide(ownSide + 90.f * _lastCameraPos);
     CheckClipping();
 }
 

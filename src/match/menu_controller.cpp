@@ -71,7 +71,10 @@ void MenuController::Back() {
 }
 
 void MenuController::OfferDraw() {
-    if (cgChessBoard->online()) return cgChessBoard->Multiplayer_OfferDraw();
+    if (cgChessBoard->online()) {
+        cgChessBoard->Multiplayer_OfferDraw();
+        return Back();
+    }
     if (!cgChessBoard->endBattle(BattleResult::Tie)) return;
     cgChessBoard->endReason = "Drawn by agreement";
     OpenDrawScreen();

@@ -71,7 +71,8 @@ void ModesController::OnTurnAnimationStarted() {
 
 // The board changes sides later, so `playerCanMove` still answers for the side that moved.
 void ModesController::OnTurnAnimationEnded() {
-    if (game->figureMoving()) return; // the first of a castling's two
+    // The first of a castling's two; or a walk cut short by the end of the game, after which no clock runs.
+    if (game->figureMoving() || game->gameEnded()) return;
     if (CurrentMode == Mode::Classic) return ModeBehaviour();
     _isNeedToCount = true;
     if (CurrentMode == Mode::Bullet52) (game->playerCanMove() ? _isPlayerMoveEnded : _isEnemyMoveEnded) = true;

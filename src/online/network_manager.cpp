@@ -31,6 +31,7 @@ constexpr auto longestPause = 4s;
 // Between two searches that found no room to join or create, as when the service is full.
 constexpr auto searchPause = 1s;
 constexpr auto opponentAbsence = 3s;
+constexpr const char* lostBattle = "The battle could not be resumed: the server no longer holds it.";
 
 // Drawn from the system, not from the game's seeded chance: two games with one seed must not name rooms alike.
 std::string newGuid() {
@@ -65,6 +66,7 @@ void NetworkManager::onCreate() {
 void NetworkManager::onDestroy() {
     // Whoever walks away from a search or a match frees the seat, so that the other player is not left waiting.
     if (client().room() || client().state() == State::JoiningRoom) client().leaveRoom(false);
+    isReconnected = false;
 }
 
 void NetworkManager::Search() {
@@ -150,7 +152,11 @@ bool NetworkManager::roomIsFull() const {
 // ---- The search
 
 void NetworkManager::onConnected() {
-    if (std::exchange(reconnectCalled, false)) lineIsBack();
+    if (std::exchange(reconnectCalled, false)) {
+        lineIsBack();
+        // Without its seat, the client cannot go on with the match.
+        if (matchUnderWay && board && !board->gameEnded()) return showNotice(lostBattle, false);
+    }
     if (!searching()) return;
     Log::debug("Connected to the room service; looking for a room");
     JoiningRandomRoom();
@@ -161,19 +167,25 @@ void NetworkManager::onLobbyJoined() {
     client().listRooms(SqlLobbyFilter());
 }
 
-void NetworkManager::onRoomList(const std::vector<wire::RoomListing>& rooms) {
-    if (!searching()) return;
+std::optional<std::string> chooseRoom(const std::vector<wire::RoomListing>& rooms, int scene, int clan, int mode) {
     for (const wire::RoomListing& room : rooms) {
         if (!room.visible || !room.open) continue;
-        const auto scene = integer(room.properties, PropertyKey::ENVIRONMENT);
-        const auto clan = integer(room.properties, PropertyKey::COLOR_ARMY);
-        const auto mode = integer(room.properties, PropertyKey::GameMode);
-        if (!scene || !clan || !mode) continue;
-        if (*scene == environment_scene_id && *clan != PlayerData::ColorIndex &&
-            *mode == static_cast<int>(ModesController::CurrentMode))
-            return void(client().joinRoom(room.name));
+        const auto itsScene = integer(room.properties, PropertyKey::ENVIRONMENT);
+        const auto itsClan = integer(room.properties, PropertyKey::COLOR_ARMY);
+        const auto itsMode = integer(room.properties, PropertyKey::GameMode);
+        if (itsScene == scene && itsClan && *itsClan != clan && itsMode == mode) return room.name;
     }
-    CreateRoom();
+    return std::nullopt;
+}
+
+void NetworkManager::onRoomList(const std::vector<wire::RoomListing>& rooms) {
+    if (!searching()) return;
+    const auto chosen =
+        chooseRoom(rooms, environment_scene_id, PlayerData::ColorIndex, static_cast<int>(ModesController::CurrentMode));
+    if (chosen)
+        client().joinRoom(*chosen);
+    else
+        CreateRoom();
 }
 
 // A room that filled up or was created meanwhile: look again.
@@ -326,25 +338,24 @@ void NetworkManager::attemptReconnect() {
     }
 }
 
+bool rejoinRather(const wire::Room& room, int localActor, int minimumTime, bool persistent) {
+    const bool othersInactive = persistent || std::ranges::all_of(room.players, [&](const wire::Player& player) {
+                                    return player.actor == localActor || !player.active;
+                                });
+    const int playerTimeToLive = room.options.playerTimeToLive;
+    const bool plain = (playerTimeToLive >= 0 && minimumTime >= playerTimeToLive) ||
+                       (othersInactive && minimumTime >= room.options.emptyRoomTimeToLive && !persistent);
+    return !plain;
+}
+
 void NetworkManager::CheckAndRejoin() {
     Log::debug("rejoining");
     const wire::Room* room = client().room();
-    if (skipRejoinChecks || !room) {
+    if (skipRejoinChecks || !room ||
+        rejoinRather(*room, client().localActor(), minTimeRequiredToRejoin, persistenceEnabled))
         rejoinCalled = client().reconnectAndRejoin();
-    } else {
-        const bool othersInactive =
-            persistenceEnabled || std::ranges::all_of(room->players, [&](const wire::Player& player) {
-                return player.actor == client().localActor() || !player.active;
-            });
-        const int playerTimeToLive = room->options.playerTimeToLive;
-        const bool plain =
-            (playerTimeToLive >= 0 && minTimeRequiredToRejoin >= playerTimeToLive) ||
-            (othersInactive && minTimeRequiredToRejoin >= room->options.emptyRoomTimeToLive && !persistenceEnabled);
-        if (plain)
-            reconnectCalled = client().reconnect();
-        else
-            rejoinCalled = client().reconnectAndRejoin();
-    }
+    else
+        reconnectCalled = client().reconnect();
     Log::debug("4 environment_scene_id = {} PlayerData.ColorIndex = {}", environment_scene_id, PlayerData::ColorIndex);
 }
 
@@ -352,7 +363,7 @@ void NetworkManager::onRejoinRefused(wire::Refusal reason) {
     Log::debug("The rejoin was refused ({})", static_cast<int>(reason));
     rejoinCalled = false;
     outage.reset();
-    showNotice("The battle could not be resumed: the server no longer holds it.", false);
+    showNotice(lostBattle, false);
 }
 
 void NetworkManager::lineIsBack() {

@@ -12,13 +12,19 @@ class GameManager;
 class Text;
 class cgChessBoardScript;
 
+// The first room of the list that a player of that clan may join for a match at that place on that clock: open,
+// visible, made by a player of another clan, and carrying all three properties as 32-bit integers.
+std::optional<std::string> chooseRoom(const std::vector<wire::RoomListing>& rooms, int scene, int clan, int mode);
+
+// After a line lost in that room: true to reconnect and take the seat again, false only to reconnect. `minimumTime` is
+// compared with the room's times to live, `persistent` tells that the room outlives its players.
+bool rejoinRather(const wire::Room& room, int localActor, int minimumTime, bool persistent);
+
 class NetworkManager : public RoomListener {
 public:
     static constexpr int MAX_PLAYERS_IN_ROOM = 2;
     static constexpr const char* sqlLobby = "customSqlLobby";
     static constexpr const char* region = "eu";
-    // Real time. A line that has not come back by then is given up.
-    static constexpr std::chrono::seconds reconnectLimit{60};
 
     // A rejoin after a line lost during a match: the match goes on from where it was.
     static inline bool isReconnected = false;
@@ -59,6 +65,8 @@ public:
     Ref<SceneObject> opening;          // shown again when the search is called off
     Ref<cgChessBoardScript> board;
 
+    // Real time. A line that has not come back by then is given up.
+    std::chrono::milliseconds reconnectLimit = std::chrono::minutes(1);
     int environment_scene_id = 0;
     bool rejoinCalled = false;
     int minTimeRequiredToRejoin = 0;

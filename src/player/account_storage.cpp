@@ -36,10 +36,12 @@ struct CharacterKeys {
         return Character::GetCharactersByIndexes(indexes);
     }
 
-    void write(int accountIndex, const std::vector<Character*>& characters) const {
+    // The progress files of `savedElsewhere` are left to the caller, which writes them at once anyway.
+    void write(int accountIndex, const std::vector<Character*>& characters,
+               const std::vector<Character*>& savedElsewhere = {}) const {
         for (int place = 0; const Character* character : characters) {
             setInt(key(accountIndex, place++), character->index);
-            character->saveProgress(accountIndex);
+            if (std::ranges::count(savedElsewhere, character) == 0) character->saveProgress(accountIndex);
         }
     }
 
@@ -122,8 +124,9 @@ void Accounts::LocalSaveAccount(const Account& account) {
     SaveArmy(account);
 }
 
+// The army's characters are nearly always owned ones too, whose files SaveAvailableCharacters writes: once is enough.
 void Accounts::SaveArmy(const Account& account) {
-    armyKeys.write(account.AccountIndex, account.Army.value().GetCharacters());
+    armyKeys.write(account.AccountIndex, account.Army.value().GetCharacters(), account.AvailableCharacters);
     SaveAvailableCharacters(account);
 }
 

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace kestrava {
 namespace {
@@ -118,8 +119,28 @@ std::string CharacterProgress::fileNameFor(int accountIndex, int characterIndex)
     return fmt::format("Character{}{}", accountIndex, characterIndex);
 }
 
+// The text each progress file was last written with, by the file's path. Saving an army rewrites the files of all its
+// characters, most of them unchanged; those writes are skipped while the file is still there. Nothing else writes
+// these files.
+namespace {
+
+std::unordered_map<std::string, std::string>& lastWritten() {
+    static std::unordered_map<std::string, std::string> texts;
+    return texts;
+}
+
+} // namespace
+
 void CharacterProgress::saveCharacterProgress(const CharacterProgress& modelData, const std::string& fileName) {
-    DataFolder::write(fileName, std::string(byteOrderMark) + progressToJson(modelData).dump());
+    std::string text = std::string(byteOrderMark) + progressToJson(modelData).dump();
+    const std::string path = DataFolder::pathOf(fileName);
+    const auto known = lastWritten().find(path);
+    if (known != lastWritten().end() && known->second == text && DataFolder::exists(fileName)) return;
+    if (DataFolder::write(fileName, text)) {
+        lastWritten()[path] = std::move(text);
+    } else {
+        lastWritten().erase(path);
+    }
 }
 
 CharacterProgress CharacterProgress::getCharacterProgress(const std::string& fileName) {
@@ -130,6 +151,7 @@ CharacterProgress CharacterProgress::getCharacterProgress(const std::string& fil
 }
 
 void CharacterProgress::removeCharacterProgress(const std::string& fileName) {
+    lastWritten().erase(DataFolder::pathOf(fileName));
     DataFolder::remove(fileName);
 }
 

@@ -163,9 +163,12 @@ bool ArmyController::CheckExitSaveArmy() {
     notCompletedPopup->setActive(false);
     _army.SetupArmy(std::move(characters));
     PlayerData::SaveArmy(_army);
-    accounts->RemoveArmyData(PlayerData::Account->AccountIndex, false);
+    const int accountIndex = PlayerData::Account->AccountIndex;
+    accounts->RemoveArmyData(accountIndex, false);
+    // Saving the army saves the owned characters too: with their old keys gone first, that leaves what saving them
+    // once more would, and each character's file is written once fewer.
+    accounts->RemoveAvailableCharactersData(accountIndex, false);
     accounts->SaveArmy(*PlayerData::Account);
-    saveOwnedCharacters();
     return true;
 }
 

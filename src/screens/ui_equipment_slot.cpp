@@ -82,10 +82,21 @@ void UiEquipmentSlot::onDrag(const PointerEvent& event) {
     if (_defaultIconParent) icon->object().get<Rect>()->setScreenPosition(event.position);
 }
 
+// A part shows as its whole item everywhere else, so it comes off with the rest of that item, which then returns to
+// the inventory whole rather than staying half worn with no card of its own.
 void UiEquipmentSlot::onDragEnd(const PointerEvent&) {
     if (!_defaultIconParent) return;
     returnIcon();
-    if (!ItemsService::Instance->TryUnequipItem(shownItem, inventoryController->fittedCharacter())) return;
+    ItemsService& items = *ItemsService::Instance;
+    Character* character = inventoryController->fittedCharacter();
+    const ItemPtr whole = items.GetItemParent(shownItem);
+    ItemList takenOff{shownItem};
+    for (const ItemPtr& worn : items.GetEquippedItems(character)) {
+        if (worn != shownItem && worn->isPart && items.GetItemParent(worn) == whole) takenOff.push_back(worn);
+    }
+    bool any = false;
+    for (const ItemPtr& item : takenOff) any = items.TryUnequipItem(item, character) || any;
+    if (!any) return;
     Hide();
     unequipped.raise(this);
 }

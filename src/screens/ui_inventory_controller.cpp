@@ -36,8 +36,14 @@ void UiInventoryController::onEnable() {
     rebuild();
 }
 
+// The figures show the first set again whenever the screen closes: each widget that shows the second says so.
 void UiInventoryController::onDisable() {
-    if (shownSet != 1) OnWeaponSwitched(1);
+    for (const auto& weapon : equipmentWeapons) {
+        if (weapon->Index() == 1) continue;
+        weapon->SwitchWeapon(1);
+        shownSet = 1;
+        weaponSwitched.raise(fittedCharacter(), 1);
+    }
     clearCards();
     itemWindowController->Hide();
 }

@@ -1,5 +1,6 @@
 #include "shell/panel_widgets.h"
 
+#include "platform/core/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
@@ -47,6 +48,7 @@ void OneOptionDropDowns::onFirstFrame() {
 }
 
 void OneOptionDropDowns::toggle(std::size_t index) {
+    Log::debug("1");
     const bool wasOpen = oneOptionDropDowns[index].opened;
     setOpen(oneOptionDropDowns[std::exchange(_curOneOptionDropDown, index)], false);
     setOpen(oneOptionDropDowns[index], !wasOpen);

@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <sstream>
-#include <thread>
 
 namespace kestrava {
 namespace {
@@ -90,13 +89,8 @@ cgChessBoardScript& matchBoard() {
 
 void waitForTurn(Game& game) {
     const cgChessBoardScript& board = matchBoard();
-    game.waitUntil(
-        [&] {
-            // The engine thinks in real time, which stepped frames would outrun.
-            if (board.engineThinking()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            return !board.turnUnderWay() && (board.playerCanMove() || board.gameEnded());
-        },
-        300);
+    // The engine thinks in real time, in which stepped frames run far ahead: its search costs game seconds.
+    game.waitUntil([&] { return !board.turnUnderWay() && (board.playerCanMove() || board.gameEnded()); }, 300);
 }
 
 void playMoves(Game& game, const std::string& moves) {

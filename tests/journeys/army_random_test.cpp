@@ -122,11 +122,15 @@ std::vector<std::string> inSight(Game& game, const std::vector<std::string>& nam
 
 // Closes what a gesture cut short may have left open, as a player would.
 void tidy(RandomPlayer& player, Ref<ArmyController> editor) {
+    const Ref<SceneObject> filter = findObject("Filter popup");
+    const bool filtering = filter && filter->activeInScene();
+    const bool hiring = editor->areYouSureToBuyPopup->activeInScene();
+    const bool leaving = editor->saveChangesPopup->activeInScene();
+    if (!filtering && !hiring && !leaving) return;
     player.play("tidy", [&] {
-        if (const auto filter = findObject("Filter popup"); filter && filter->activeInScene())
-            player.game.tap("Filter popup/Close");
-        if (editor->areYouSureToBuyPopup->activeInScene()) player.game.tap("Cancel");
-        if (editor->saveChangesPopup->activeInScene()) player.game.tap("Don't save");
+        if (filtering) player.game.tap("Filter popup/Close");
+        if (hiring) player.game.tap("Cancel");
+        if (leaving) player.game.tap("Don't save");
     });
 }
 
@@ -145,6 +149,9 @@ TEST_F(RandomArmyJourney, RandomTapsAndDragsOverTheArmyEditorLoseAndDoubleNobody
     for (Character* character : editor->GetAllCharacters(PlayerData::ColorIndex))
         names.push_back(character->characterName);
 
+    int moves = 0;
+    for (const auto& square : editor->curCharacters)
+        square->object().get<CharacterDropHolder>()->OnMoveToHolder.add([&] { ++moves; });
     for (int turn = 0; turn < 160; ++turn) {
         tidy(player, editor);
         if (!editor->object().activeInScene()) player.play("open", [&] { game.tap("Army"); });
@@ -201,6 +208,7 @@ TEST_F(RandomArmyJourney, RandomTapsAndDragsOverTheArmyEditorLoseAndDoubleNobody
         if (HasFailure()) break;
     }
     EXPECT_GT(player.made, 4 * player.missed) << "most gestures should find their targets";
+    EXPECT_GT(moves, 40) << "the run moved cards into squares";
 }
 
 TEST_F(RandomArmyJourney, RandomDragsOverTheInventoryLoseAndDoubleNoItem) {
@@ -227,6 +235,10 @@ TEST_F(RandomArmyJourney, RandomDragsOverTheInventoryLoseAndDoubleNoItem) {
         return titles;
     };
 
+    int changes = 0;
+    inventory->weaponSwitched.add([&](Character*, int) { ++changes; });
+    ItemsService::Instance->equipped.add([&](Character*, ItemPtr) { ++changes; });
+    ItemsService::Instance->unequipped.add([&](Character*, ItemPtr) { ++changes; });
     for (int turn = 0; turn < 160; ++turn) {
         tidy(player, editor);
         if (!inventory->object().activeInScene()) {
@@ -241,7 +253,19 @@ TEST_F(RandomArmyJourney, RandomDragsOverTheInventoryLoseAndDoubleNoItem) {
         const std::string& place = player.pick(places);
         switch (turn % 7) {
         case 0:
-        case 1: player.play("drag " + title + " to " + widget, [&] { game.drag(title, widget); }); break;
+        case 1: {
+            // Mostly to a widget where the item could go, else anywhere.
+            std::vector<std::string> fitting;
+            for (const auto& card : findComponents<UiItem>()) {
+                if (card->object().name != title) continue;
+                for (const auto& slot : inventory->equipmentSlots) {
+                    if (slot->slot.type == card->Item()->slot) fitting.push_back(slot->object().name);
+                }
+            }
+            const std::string to = !fitting.empty() && player.chance(0.7) ? player.pick(fitting) : widget;
+            player.play("drag " + title + " to " + to, [&] { game.drag(title, to); });
+            break;
+        }
         case 2: player.play("drag " + widget + " to " + place, [&] { game.drag(widget, place); }); break;
         case 3:
             player.play("double tap", [&] {
@@ -276,6 +300,7 @@ TEST_F(RandomArmyJourney, RandomDragsOverTheInventoryLoseAndDoubleNoItem) {
         if (HasFailure()) break;
     }
     EXPECT_GT(player.made, 4 * player.missed) << "most gestures should find their targets";
+    EXPECT_GT(changes, 10) << "the run put on and took off items";
 }
 
 } // namespace

@@ -121,6 +121,18 @@ TEST_F(BattleJourney, TwoPlayersCastleTakeEnPassantUnderPromoteAndStepTheAnalysi
     }
     game.tap("Last move");
     expectShows(all.back(), "at the last move");
+
+    // The captures can be seen again: the en passant, and the pawn's that made it a knight.
+    const Ref<FatalityController> director = findComponent<FatalityController>();
+    for (const char* row : {"MOVE 5", "MOVE 9", "MOVE 10"}) {
+        game.tap(row);
+        game.tap("See execution");
+        EXPECT_TRUE(director->InFatality) << row;
+        game.waitUntil([&] { return !director->InFatality; }, 30);
+        game.wait(0.5f);
+    }
+    game.tap("MOVE 15");
+    expectShows(all.back(), "back at the last move");
     game.tap("Back");
     checkProfile(game, "1");
     EXPECT_EQ(stats().totalGamesTie, 1);
@@ -205,6 +217,29 @@ TEST_F(BattleJourney, ADrawByAgreementWhileTheEngineThinksTakesNoReply) {
     EXPECT_EQ(matchBoard().GetMoves().size(), 1u);
     EXPECT_FALSE(matchBoard().engineThinking());
     EXPECT_EQ(PlayerData::Account->History, std::vector{BattleResult::Tie});
+}
+
+TEST_F(BattleJourney, LeavingInMidGameCountsNothingAndTheNextBattleBeginsAfresh) {
+    Game& game = startAsNewPlayer();
+    beginBattle(game, "White", "Standard 10");
+    tapMove(game, "e2e4");
+    game.waitUntil([] { return matchBoard().engineThinking(); }, 10);
+    game.tap("Menu");
+    game.tap("Exit");
+    game.tap("Leave");
+    game.waitUntil([] { return SceneChanger::Instance->currentScene() == SceneName::MainMenu; });
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+
+    game.tap("Battle");
+    game.tap("Great hall");
+    game.tap("To battle");
+    game.waitUntil([] { return SceneChanger::Instance->currentScene() == SceneName::GameRoom; });
+    game.wait(0.5f);
+    beginBattle(game, "Black");
+    waitForTurn(game);
+    EXPECT_EQ(matchBoard().GetMoves().size(), 1u);
+    playMoves(game, "g8f6");
+    EXPECT_EQ(matchBoard().GetMoves().size(), 3u);
 }
 
 TEST_F(BattleJourney, TheClassicClockRunsOutOnTheIdleSide) {

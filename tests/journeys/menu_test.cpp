@@ -7,10 +7,12 @@
 #include "platform/render/mesh_view.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/settings_store.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/scroll_view.h"
 #include "player/account_values.h"
 #include "player/accounts.h"
+#include "player/avatar_list_generator.h"
 #include "player/player_data.h"
 #include "shell/developer_overlays.h"
 #include "shell/game_settings_script.h"
@@ -96,6 +98,13 @@ TEST_F(MenuJourney, TheFormRefusesGapsImpossibleDatesAndTheYoung) {
     game.tap("Create account");
     game.waitFor("Choose your face");
     game.wait(0.1f);
+    // In the order of their numbers, not of their names: 2 comes before 10.
+    const auto choices = findComponents<AvatarItem>();
+    ASSERT_GE(choices.size(), 12);
+    for (int place = 0; place < std::ssize(choices); ++place) {
+        EXPECT_EQ(choices[place]->Id, place);
+        EXPECT_EQ(choices[place]->avatarImage->sprite->name, std::to_string(place));
+    }
     EXPECT_THROW(game.tap("Back"), GameError);
     EXPECT_THROW(game.tap("Continue"), GameError);
     EXPECT_THROW(game.tap("Avatar choice#11"), GameError);

@@ -109,6 +109,17 @@ TEST_F(BoardTest, LeavingInMidSearchStopsTheEngineAndTheNewBattleBeginsAfresh) {
     EXPECT_EQ(matchBoard().GetMoves().size(), 2u);
 }
 
+TEST_F(BoardTest, BothSidesCanUnderPromoteByCapturingAndTheirNewFiguresFaceTheEnemy) {
+    Game& game = begin("Two players");
+    playMoves(game, "a2a4 h7h5 a4a5 h5h4 a5a6 h4h3 a6b7 h3g2 b7a8b g2h1r");
+    const MoveList& moves = matchBoard().GetMoves();
+    EXPECT_EQ(moves[8]->promotionedType, chess::bishop);
+    EXPECT_EQ(moves[9]->promotionedType, chess::rook);
+    EXPECT_EQ(figureOn("a8")->role, chess::codeOf(chess::bishop, true));
+    EXPECT_EQ(figureOn("h1")->role, chess::codeOf(chess::rook, false));
+    playMoves(game, "a8b7 h1g1"); // and they walk on as what they became
+}
+
 TEST_F(BoardTest, TheDeveloperKeysAreNotThereForAPlayer) {
     Game& game = begin("Two players");
     playMoves(game, "e2e4 e7e5 g1f3 b8c6 f1c4 g8f6");
@@ -170,6 +181,39 @@ TEST_F(DeveloperBoardTest, PastingAGameSetsItOutAndPlayGoesOnButCtrlVIsNotAlsoV)
     for (const char* key : {"Ctrl+V", "U", "V"}) game.key(key);
     EXPECT_EQ(positionText(), online);
     EXPECT_EQ(matchBoard().GetMoves().size(), 11u);
+}
+
+TEST_F(DeveloperBoardTest, AgainstTheEngineAPasteOrATakeBackHandsTheTurnToWhoeverIsToMove) {
+    Game& game = begin();
+    device().setClipboardText("1. e4 e5 2. Nf3");
+    game.key("Ctrl+V");
+    waitForTurn(game);
+    EXPECT_EQ(matchBoard().GetMoves().size(), 4u); // the engine has answered for black
+    EXPECT_EQ(matchBoard().charactersPositions.size(), 5u);
+    EXPECT_EQ(figuresAstray(), "");
+
+    game.key("U"); // takes back the engine's answer, which it gives again
+    waitForTurn(game);
+    EXPECT_EQ(matchBoard().GetMoves().size(), 4u);
+    EXPECT_EQ(figuresAstray(), "");
+    playMoves(game, "d2d4");
+    EXPECT_EQ(matchBoard().GetMoves().size(), 6u);
+}
+
+TEST_F(DeveloperBoardTest, TheEnginePromotesToAQueenWithoutAskingAnybody) {
+    Game& game = begin();
+    // Black's pawn on c2 takes on b1 or d1, whichever the engine likes, and becomes a queen.
+    device().setClipboardText("1. h3 b5 2. h4 b4 3. h5 b3 4. h6 bxc2 5. hxg7");
+    game.key("Ctrl+V");
+    waitForTurn(game);
+    ASSERT_EQ(matchBoard().GetMoves().size(), 10u);
+    const cgSimpleMove& promotion = *matchBoard().GetMoves().back();
+    ASSERT_EQ(matchBoard().liveBoard().SquareNames[promotion.from], "c2");
+    EXPECT_EQ(promotion.promotionedType, chess::queen);
+    EXPECT_EQ(matchBoard().liveBoard().squares[promotion.to], chess::codeOf(chess::queen, false));
+    const Ref<SceneObject> menu = findObject("Promotion");
+    EXPECT_TRUE(!menu || !menu->activeInScene());
+    EXPECT_EQ(figuresAstray(), "");
 }
 
 TEST_F(BoardTest, TheEnginesFiguresKeepTheirDefaultWeaponsAfterAnOnlineMatchAndACopyShowsEachOnce) {

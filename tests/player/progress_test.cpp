@@ -105,5 +105,22 @@ TEST_F(ProgressTest, ADamagedFileIsKeptAndTheCharacterStartsFromItsBaseStats) {
     }
 }
 
+TEST_F(ProgressTest, ASaveOfWhatTheFileHoldsWritesNothingButAGoneOrChangedFileIsWritten) {
+    const auto saved = [] { return CharacterProgress::getCharacterProgress("Character18"); };
+    CharacterProgress progress{.Experience = 1200, .Level = 2};
+    CharacterProgress::saveCharacterProgress(progress, "Character18");
+    EXPECT_EQ(saved(), progress);
+    DataFolder::remove("Character18");
+    CharacterProgress::saveCharacterProgress(progress, "Character18");
+    EXPECT_EQ(saved(), progress);
+    progress.CurStrength = 31;
+    CharacterProgress::saveCharacterProgress(progress, "Character18");
+    EXPECT_EQ(saved().CurStrength, 31);
+    CharacterProgress::removeCharacterProgress("Character18");
+    EXPECT_FALSE(DataFolder::exists("Character18"));
+    CharacterProgress::saveCharacterProgress(progress, "Character18");
+    EXPECT_EQ(saved(), progress);
+}
+
 } // namespace
 } // namespace kestrava

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace kestrava::soak {
 namespace {
@@ -43,6 +44,7 @@ int main(int argumentCount, char** arguments) {
     commandLine.add_option("--seed", plan.seed, "Seeds every choice")->capture_default_str();
     commandLine.add_option("--data", plan.folder, "Folder for the profiles")->required();
     CLI11_PARSE(commandLine, argumentCount, arguments);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // progress shows as it is made, also through a pipe
 
     Findings findings;
     if (plan.games > 0) playGames(plan, findings);

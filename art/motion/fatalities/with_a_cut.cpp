@@ -59,7 +59,8 @@ void takeTheHead(Duel& duel) {
         .torso(0, 10)
         .left({-0.36f, 0.12f, 0.46f})
         .right({{0.3f, -0.5f, 0.2f}, -30, 20, 10});
-    attacker.at(4.7f).head(0, -25).leftHand = {{-0.36f, 0.24f, 0.5f}, 0, 0, 20};
+    // Out at his side, so that no camera takes the head for his own before he lifts it.
+    attacker.at(4.7f).head(0, -25).leftHand = {{-0.52f, -0.12f, 0.3f}, 0, 0, 20};
     attacker.at(5.1f);
     attacker.at(5.9f).face(-80).stand(planted).torso(-6, 0, 5).head(-8, -14).leftHand = {
         {-0.64f, 0.36f, 0.22f}, 0, 0, 150};

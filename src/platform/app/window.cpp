@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace kestrava {
@@ -22,9 +23,14 @@ constexpr glm::ivec2 smallestSize{320, 180};
 }
 
 // Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
-bool hasDisplay() {
+bool hasDisplay(bool driverChosen) {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+    return driverChosen || (driver != "offscreen" && driver != "dummy");
+}
+
+// Without a Wayland session, trying Wayland only prints a complaint of its own before the real message.
+void skipAbsentWayland() {
+    if (!std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
 }
 
 glm::ivec2 defaultSize() {
@@ -52,8 +58,13 @@ Window::Window(const WindowOptions& options) : video(std::make_unique<Video>()) 
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("There is no display to open a window on");
-    if (!hasDisplay()) throw std::runtime_error("There is no display to open a window on (check DISPLAY).");
+    const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!driverChosen) skipAbsentWayland();
+    const bool initialised = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!driverChosen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!initialised && driverChosen) fail("There is no display to open a window on");
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || !hasDisplay(driverChosen))
+        throw std::runtime_error("There is no display to open a window on (check DISPLAY).");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

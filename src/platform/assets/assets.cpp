@@ -131,7 +131,7 @@ std::vector<std::string> Assets::keysWithLabel(const std::string& label) {
     std::vector<std::string> keys;
     std::error_code error;
     for (const auto& file : fs::directory_iterator(fs::path(folder()) / labelled, error)) {
-        keys.push_back(labelled + '/' + file.path().filename().string());
+        if (file.is_regular_file()) keys.push_back(labelled + '/' + file.path().filename().string());
     }
     if (error) throw AssetError(fmt::format("the asset folder {}/{} is missing", folder(), labelled));
     std::ranges::sort(keys);

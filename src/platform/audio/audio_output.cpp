@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +17,23 @@ constexpr int mostVoices = 24;
 
 bool deviceOpen = false;
 
+void ignoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+// The sound library that SDL loads writes its own lines to the terminal when there is no device; the game says so
+// once, in its log.
+void quietenSoundLibrary() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!library) return;
+    if (const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(ignoreSoundLibraryError);
+    // Left loaded, so that the handler stays in place for SDL.
+}
+
 } // namespace
 
 AudioOutput::AudioOutput() {
+    quietenSoundLibrary();
     // No change of format is allowed, so clips can be mixed as they are.
     deviceOpen =
         SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&

@@ -58,7 +58,8 @@ bool perform(const Request& request) {
         }
     } catch (const std::exception& error) {
         const std::string message = fmt::format("Cannot load the scene {}: {}", request.key, error.what());
-        Log::write(Log::Level::Error, message);
+        // A listener tells the player; the log repeats it only for developers, so that a fatal failure reads once.
+        Log::write(state.loadFailed.empty() ? Log::Level::Error : Log::Level::Debug, message);
         state.loadFailed.raise(message);
         return false;
     }

@@ -24,10 +24,10 @@ void buildCharacterStage(Panel screen, Ref<CharacterPanel> panel) {
     stand->setLocalEuler({0, 180, 0});
 
     const Ref<SceneObject> eye = stage->addChild("Character camera");
-    eye->setLocalPosition({0, 1.5f, -6});
-    eye->setLocalEuler({4.6f, sidewaysTurn, 0});
+    eye->setLocalPosition({0, 1.5f, -6.4f});
+    eye->setLocalEuler({2.4f, sidewaysTurn, 0});
     const Ref<Camera> camera = panel->characterCamera = eye->add<Camera>();
-    camera->fieldOfView = 26;
+    camera->fieldOfView = 28;
     camera->order = 100; // over a cinematic that plays behind the panel
     camera->farPlane = 40;
     camera->layerMask = 1u << stageLayer;

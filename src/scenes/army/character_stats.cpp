@@ -6,7 +6,7 @@
 namespace kestrava {
 namespace {
 
-constexpr float sheetPadding = 42;
+constexpr float sheetPadding = 34;
 constexpr float columnWidth = CharacterPanel::collapsedWidth - 2 * sheetPadding;
 
 // An icon and a name, with the value at the right.
@@ -19,8 +19,8 @@ Ref<Text> addValue(Panel column, std::string label, const std::string& icon) {
 
 Ref<Text> addStat(Panel column, Ref<CharacterPanel> panel, std::string label, const std::string& icon) {
     const int statIndex = static_cast<int>(panel->statIncreaseActivationImages.size());
-    const Panel row = column.row(10).named(label).height(Theme::touchSize + 4);
-    row.icon(icon, 38).color(Theme::gold);
+    const Panel row = column.row(6).named(label).height(Theme::touchSize + 4);
+    row.icon(icon, 32).color(Theme::gold);
     const Panel words = row.column(-8).fillWidth();
     words.note(label).oneLine();
     const Panel value = words.text({}).named("Value").textSize(42).font(Font::Bold);

@@ -40,12 +40,14 @@ Asset<ResourceSpriteLibrary> loadResourceSprites() {
 } // namespace
 
 Ref<UiItem> makeItemCard() {
-    const Panel card = Panel::makeTemplate("Item", Tone::Paper).size(430, 164);
+    // As tall as a long title and three stat lines need.
+    const Panel card = Panel::makeTemplate("Item", Tone::Paper).asRow(12).padding({14, 14, 18, 14});
+    card.width(430).fitHeight(164);
     card.add<Group>();
     const Ref<UiItem> item = card.add<UiItem>();
     const Panel back = card.image("card_paper").stretch();
-    item->icon = card.image("slot_ink").at(Anchor::left, {14, 0}).size(124, 136).picture(vec2(112));
-    const Panel words = card.column(-3).stretch({150, 0, 18, 0}).align(Anchor::left);
+    item->icon = card.image("slot_ink").size(124, 136).picture(vec2(112));
+    const Panel words = card.column(-3).fillWidth().align(Anchor::left);
     item->title = words.text({}).font(Font::Bold).textSize(29);
     item->statsGroup = words.column(-6);
     item->statTemplate = makeStatLine(26);

@@ -36,7 +36,8 @@ void addLostLinePanel(const Battle& battle) {
     const Panel popup = battle.canvas.popup("Connection", 900).named("Connection").hidden();
     network->disconnect_player_panel = popup;
     network->disconnectNotice = popup.text({}).align(Anchor::center);
-    network->reconnectingMark = popup.note("The battle stands still meanwhile.").align(Anchor::center);
+    network->reconnectingMark =
+        popup.note("The battle goes on from where it was once the line is back.").align(Anchor::center);
     const Panel buttons = popup.row().padding({0, 18, 0, 0});
     buttons.spacer();
     leadsToMainMenu(buttons.button("Main menu").withIcon("home"));

@@ -1,5 +1,6 @@
 #include "scenes/menu/menu_scene.h"
 
+#include "platform/assets/texture.h"
 #include "platform/core/process.h"
 #include "platform/render/camera.h"
 #include "player/account_creator.h"
@@ -79,6 +80,11 @@ Panel MenuScene::notice(std::string title, std::string message) const {
 }
 
 void buildMainMenu() {
+    // The screens below ask for their pictures one by one; reading them side by side first shows the menu sooner.
+    for (const char* part : {" fog", "", " places", " icons", " slots", " resources", " rewards", " tiers", " flags",
+                             " end", " results", " joystick", " weapons"}) {
+        Assets::preload<Texture>(Assets::keysWithLabel(std::string("interface") + part));
+    }
     const Ref<SceneObject> services = addServices();
     const Ref<Camera> camera = addLandscape();
     MenuScene menu{.canvas = Panel::canvas("Menu"),

@@ -121,10 +121,13 @@ TEST_F(Choreography, CamerasKeepToTheArenaAndShowBothFightersAtEveryBlow) {
             const Staging& staging = stagings.at(entry["name"]);
             SCOPED_TRACE(staging.name + ' ' + timeline);
             const json& shots = entry[timeline];
+            // The spots for the alternative camera are tighter, so it comes closer; where an archer shoots, less so.
+            const bool archerShoots = staging.name.starts_with("Knight") && staging.name != "KnightDeath";
+            const float reach = timeline == "shots" ? 5 : archerShoots ? 4.5f : 3.6f;
             for (std::size_t index = 0; index < shots.size(); ++index) {
                 const json& shot = shots[index];
                 for (const vec3& eye : {vectorOf(shot["from"]), vectorOf(shot["to"])}) {
-                    EXPECT_LE(staging.name == "Knight1" ? 2.5f * std::abs(eye.x) : std::hypot(eye.x, eye.z), 5)
+                    EXPECT_LE(staging.name == "Knight1" ? 2.5f * std::abs(eye.x) : std::hypot(eye.x, eye.z), reach)
                         << index;
                 }
                 const float start = shot["start"];

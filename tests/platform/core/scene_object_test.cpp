@@ -1,5 +1,6 @@
 #include "platform/core/event.h"
 #include "platform/core/frame.h"
+#include "platform/core/log.h"
 #include "platform/core/scene_loader.h"
 #include "support/scene_test.h"
 
@@ -8,7 +9,9 @@
 namespace kestrava {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 std::vector<std::string> calls;
 
@@ -83,6 +86,19 @@ TEST_F(SceneObjectTest, LoadsReplaceOrJoinAndAFailedOneChangesNothing) {
     step();
     EXPECT_EQ(countSceneObjects(), 2u);
     EXPECT_TRUE(findObject("kept") && findObject("battle"));
+}
+
+// The player hears of a failed load from whoever listens; the log then keeps it for developers only.
+TEST_F(SceneObjectTest, AFailedLoadIsALoggedErrorOnlyWhenNobodyReportsIt) {
+    const auto levelOfLastLine = [] { return Log::recent().back().level; };
+    SceneLoader::load("Nowhere");
+    step();
+    EXPECT_EQ(levelOfLastLine(), Log::Level::Error);
+    SceneLoader::loadFailed().add(make<Reporter>(), [](const std::string& message) { calls.push_back(message); });
+    SceneLoader::load("Nowhere");
+    step();
+    EXPECT_EQ(levelOfLastLine(), Log::Level::Debug);
+    EXPECT_THAT(calls, Contains(HasSubstr("Cannot load the scene Nowhere")));
 }
 
 TEST_F(SceneObjectTest, RefsReadAsNoneFromTheEndOfTheFrameAndNeverComeBack) {

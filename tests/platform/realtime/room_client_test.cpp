@@ -24,13 +24,16 @@ public:
     explicit Seeker(RoomClient& client) : RoomListener(client) {}
 
     int place = 1;
+    bool searches = true; // lists rooms, and joins or makes one, once in the lobby
     bool rejoinsByItself = false;
     std::vector<std::string> news;
 
 private:
     void onFrame() override { client().poll(); }
     void onConnected() override { client().joinLobby("lobby"); }
-    void onLobbyJoined() override { client().listRooms("C0 = " + std::to_string(place)); }
+    void onLobbyJoined() override {
+        if (searches) client().listRooms("C0 = " + std::to_string(place));
+    }
     void onRefused(wire::Refusal) override { onLobbyJoined(); }
     void onRejoinRefused(wire::Refusal) override { news.push_back("rejoin refused"); }
     void onPlayerEntered(int) override { news.push_back("entered"); }
@@ -57,7 +60,8 @@ private:
 
 struct Player {
     explicit Player(std::uint16_t serverPort) : line(serverPort) {
-        client.settings = {.port = line.port(), .silenceLimit = 1s};
+        // Long enough that a loaded machine does not count as a lost line; a cut one is still found soon.
+        client.settings = {.port = line.port(), .silenceLimit = 3s};
         const auto object = SceneObject::create("Player");
         seeker = object->add<Seeker>(client);
         view = object->add<RemoteCallView>(client);
@@ -144,11 +148,14 @@ TEST_F(RoomClientTest, PlayersWhoSearchAtTheSameInstantMeet) {
 }
 
 TEST_F(RoomClientTest, ASearchEndedWhileTheRoomIsBeingMadeLeavesNoRoomBehind) {
+    // Else the lobby might be left for a room of the seeker's own within one poll, before the test sees it.
+    white.seeker->searches = false;
     white.client.connect();
     ASSERT_TRUE(reaches(white, State::InLobby));
     white.seeker->setEnabled(false);
     white.client.createRoom("left", "lobby", {.properties = {{"C0", toValue(1)}}, .lobbyKeys = {"C0"}});
     white.client.leaveRoom(true);
+    white.seeker->searches = true;
     white.seeker->setEnabled(true);
     ASSERT_TRUE(reaches(white, State::Connected));
     EXPECT_EQ(white.client.room(), nullptr);

@@ -1,0 +1,155 @@
+// Two players meet online and fight whole battles, by taps alone.
+#include "chess/board.h"
+#include "match/chess_board_script.h"
+#include "online/network_manager.h"
+#include "online_journey.h"
+#include "platform/core/scene_object.h"
+#include "player/character.h"
+#include "player/player_data.h"
+
+#include <gmock/gmock.h>
+
+namespace kestrava {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// En passant, a capture that promotes to a rook, and castling on both wings.
+const std::vector<OnlineJourney::Move> openingWithEverything{
+    {true, "e2", "e4"},  {false, "d7", "d5"}, {true, "e4", "e5"},  {false, "f7", "f5"},        {true, "e5", "f6"},
+    {false, "b8", "c6"}, {true, "f6", "g7"},  {false, "c8", "d7"}, {true, "g7", "h8", "Rook"}, {false, "e7", "e6"},
+    {true, "g1", "f3"},  {false, "d8", "e7"}, {true, "f1", "e2"},  {false, "e8", "a8"},        {true, "e1", "h1"},
+};
+constexpr const char* loggedOpening =
+    "1. e4 d5  2. e5 f5  3. exf6 Nc6  4. fxg7 Bd7  5. gxh8=R e6  6. Nf3 Qe7  7. Be2 O-O-O  8. O-O";
+
+class OnlineMatch : public OnlineJourney {};
+
+TEST_F(OnlineMatch, PlayersOfTwoClansMeetFightAndEndByConcessionThenByAgreement) {
+    startBoth();
+    for (Game* game : {kenji, aiko}) openBattle(*game, "Beach");
+    search(*kenji, "Bullet 5");
+    const Ref<NetworkManager> network = findComponent<NetworkManager>();
+    kenji->waitUntil([&] { return network->client().state() == RoomClient::State::InRoom; }, patience);
+    search(*aiko, "Bullet 5");
+
+    // The creator of the room plays white. Each sees the other's name, clan and army.
+    meet();
+    EXPECT_TRUE(kenji->sees("Your move"));
+    EXPECT_TRUE(aiko->sees("Opponent's move"));
+    EXPECT_EQ(EnemyData::PlayerName, "Aiko");
+    EXPECT_EQ(EnemyData::ColorIndex, static_cast<int>(ClanName::SATOSHI));
+    ASSERT_TRUE(EnemyData::Army);
+    EXPECT_EQ(EnemyData::Army->GetCharacters().front()->characterClan, ClanName::SATOSHI);
+    // What Aiko's characters wear, so that her figures carry her weapons here.
+    ASSERT_TRUE(EnemyData::EquipmentMap);
+    EXPECT_NE(EnemyData::EquipmentMap->begin(), EnemyData::EquipmentMap->end());
+
+    lookFromAbove();
+    for (const Move& move : openingWithEverything) play(move);
+    const Ref<cgChessBoardScript> board = findComponent<cgChessBoardScript>();
+    waitUntil(
+        {kenji, aiko}, [&] { return aiko->sees("Your move"); }, patience);
+    EXPECT_EQ(moveLog(*kenji), std::string("text \"") + loggedOpening + " \"");
+    EXPECT_EQ(moveLog(*aiko), moveLog(*kenji));
+    const auto& names = board->liveBoard().SquareNames;
+    const auto h8 = std::ranges::find(names, "h8") - names.begin();
+    EXPECT_EQ(board->liveBoard().squares.at(h8), chess::rook);
+
+    // A draw offered and refused; then Aiko lays down her arms.
+    aiko->tap("Menu");
+    aiko->tap("Offer draw");
+    aiko->tap("Offer");
+    kenji->waitFor("Your opponent offers to end this battle", patience);
+    kenji->tap("Refuse");
+    aiko->waitFor("Your opponent fights on", patience);
+    aiko->tap("Back to battle");
+    aiko->tap("Menu");
+    aiko->tap("Concede");
+    aiko->tap("Yield");
+    waitForBoth("Your opponent conceded", "You conceded");
+    EXPECT_THAT(PlayerData::Account->History, ElementsAre(BattleResult::Win));
+
+    // Once more, and this time a draw is agreed.
+    for (Game* game : {kenji, aiko}) {
+        game->wait(2); // the end screen comes in
+        game->tap("Play again");
+        game->waitFor("Prepare for battle", patience);
+    }
+    search(*kenji, "Standard 10");
+    kenji->waitUntil([&] { return findComponent<NetworkManager>()->client().state() == RoomClient::State::InRoom; },
+                     patience);
+    search(*aiko, "Standard 10");
+    meet();
+    lookFromAbove();
+    play({true, "d2", "d4"});
+    kenji->tap("Menu");
+    kenji->tap("Offer draw");
+    kenji->tap("Offer");
+    aiko->waitFor("Your opponent offers to end this battle", patience);
+    aiko->tap("Accept");
+    waitForBoth("Drawn by agreement", "Drawn by agreement");
+    EXPECT_THAT(PlayerData::Account->History, ElementsAre(BattleResult::Win, BattleResult::Tie));
+
+    aikos.reset();
+    EXPECT_THAT(savedHistory(aikosFolder.path()).value_or(""), HasSubstr("[1,2]"));
+}
+
+TEST_F(OnlineMatch, OnlyPlayersOfAnotherClanAtThePlaceAndOnTheClockMeet) {
+    startBoth();
+    openBattle(*kenji, "Beach");
+    search(*kenji, "Bullet 5");
+
+    // Another clock, then another place: each waits alone, and may give up waiting.
+    const auto waitAlone = [&] {
+        for (int step = 0; step < 10; ++step) {
+            kenji->wait(0.5f);
+            aiko->wait(0.5f);
+        }
+        EXPECT_TRUE(kenji->sees("Looking for an opponent"));
+        EXPECT_TRUE(aiko->sees("Looking for an opponent"));
+        aiko->tap("Cancel");
+        aiko->waitFor("Prepare for battle");
+        aiko->tap("Opening/Back");
+    };
+    openBattle(*aiko, "Beach");
+    search(*aiko, "Classic");
+    waitAlone();
+    openBattle(*aiko, "Great hall");
+    search(*aiko, "Bullet 5");
+    waitAlone();
+    openBattle(*aiko, "Beach");
+    search(*aiko, "Bullet 5");
+    meet();
+}
+
+// Each is shown an empty lobby and would make a room of its own; the service sends the later one back to look again.
+TEST_F(OnlineMatch, PlayersWhoSearchAtTheSameInstantMeet) {
+    startBoth();
+    for (Game* game : {kenji, aiko}) {
+        openBattle(*game, "Great hall");
+        game->tap("Opening/Bullet 5+2");
+    }
+    kenji->tap("Opening/Battle");
+    aiko->tap("Opening/Battle");
+    meet();
+    EXPECT_NE(kenji->sees("Your move"), aiko->sees("Your move"));
+}
+
+TEST_F(OnlineMatch, PlayersOfOneClanNeverMeet) {
+    startBoth(ClanName::SHIMAZU, ClanName::SHIMAZU);
+    for (Game* game : {kenji, aiko}) {
+        openBattle(*game, "Castle yard");
+        search(*game, "Standard 30");
+    }
+    for (int step = 0; step < 10; ++step) {
+        kenji->wait(0.5f);
+        aiko->wait(0.5f);
+    }
+    EXPECT_TRUE(kenji->sees("Looking for an opponent"));
+    EXPECT_TRUE(aiko->sees("Looking for an opponent"));
+}
+
+} // namespace
+} // namespace kestrava

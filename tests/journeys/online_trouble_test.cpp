@@ -1,0 +1,278 @@
+// Online battles over lines that break, against a server that dies, and against a peer that cheats.
+#include "chess/board.h"
+#include "match/chess_board_script.h"
+#include "online/network_manager.h"
+#include "online_journey.h"
+#include "platform/core/scene_object.h"
+#include "platform/realtime/remote_call_view.h"
+#include "player/player_data.h"
+
+#include <gmock/gmock.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <random>
+
+namespace kestrava {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class OnlineTrouble : public OnlineJourney {
+protected:
+    void meetAtTheBeach() {
+        startBoth();
+        for (Game* game : {kenji, aiko}) openBattle(*game, "Beach");
+        search(*kenji, "Standard 10");
+        const Ref<NetworkManager> network = findComponent<NetworkManager>();
+        kenji->waitUntil([&] { return network->client().state() == RoomClient::State::InRoom; }, patience);
+        search(*aiko, "Standard 10");
+        meet();
+        EXPECT_TRUE(kenji->sees("10:00"));
+        lookFromAbove();
+    }
+
+    static Ref<cgChessBoardScript> board() { return findComponent<cgChessBoardScript>(); }
+
+    // Kenji, in this process, against a client of the test's own, which plays white.
+    void meetRogue(RoomClient& rogue, wire::Properties properties) {
+        startKenjiAlone();
+        rogue.settings = {.port = server.roomsPort(), .region = NetworkManager::region};
+        rogue.playerProperties = std::move(properties);
+        const auto until = [&](const std::function<bool()>& condition) {
+            kenji->waitUntil([&] { return rogue.poll(), condition(); }, patience);
+        };
+        rogue.connect();
+        until([&] { return rogue.state() == RoomClient::State::Connected; });
+        rogue.joinLobby(NetworkManager::sqlLobby);
+        until([&] { return rogue.state() == RoomClient::State::InLobby; });
+        const wire::Properties beach{{"C0", {std::int32_t{1}}}, {"C1", {std::int32_t{1}}}, {"C6", {std::int32_t{1}}}};
+        rogue.createRoom("rogue", NetworkManager::sqlLobby,
+                         {.playerTimeToLive = wire::unlimited,
+                          .emptyRoomTimeToLive = wire::unlimited,
+                          .properties = beach,
+                          .lobbyKeys = {"C1", "C0", "C6"}});
+        until([&] { return rogue.state() == RoomClient::State::InRoom; });
+        openBattle(*kenji, "Beach");
+        search(*kenji, "Bullet 5");
+        until([&] { return kenji->sees("Opponent's move"); });
+        kenji->tap("View");
+    }
+};
+
+wire::Values simpleMove(std::uint8_t from, std::uint8_t to) {
+    using Byte = std::uint8_t;
+    return {{Byte{0}}, {from}, {Byte{0}}, {false}, {Byte{1}}, {to}, {std::int32_t{0}}, {std::int32_t{-1}}};
+}
+
+// Squares count from a8.
+constexpr std::uint8_t d7 = 11, e7 = 12, d5 = 27, e5 = 28, e4 = 36, c3 = 42, f3 = 45, e2 = 52, b1 = 57, g1 = 62;
+
+// The lines break at seeded moments: in cinematics, between a promotion and its choice, and as moves are sent.
+TEST_F(OnlineTrouble, CutLinesLeaveBothBoardsAlikeAndEachResultRecordedOnce) {
+    std::mt19937 draw(20261229);
+    meetAtTheBeach();
+    int cuts = 0;
+    betweenTaps = [&] {
+        if (std::bernoulli_distribution(0.6)(draw)) {
+            UdpRelay& line = std::bernoulli_distribution(0.5)(draw) ? kenjisLine : aikosLine;
+            line.cut();
+            stepBoth(std::chrono::milliseconds(std::uniform_int_distribution(300, 3000)(draw)));
+            line.restore();
+            ++cuts;
+        }
+    };
+    const std::vector<Move> moves{
+        {true, "e2", "e4"},  {false, "d7", "d5"}, {true, "e4", "e5"},  {false, "f7", "f5"},         {true, "e5", "f6"},
+        {false, "b8", "c6"}, {true, "f6", "g7"},  {false, "c8", "d7"}, {true, "g7", "h8", "Queen"}, {false, "e7", "e6"},
+        {true, "g1", "f3"},  {false, "d8", "e7"}, {true, "f1", "e2"},  {false, "e8", "a8"},         {true, "e1", "h1"},
+    };
+    for (const Move& move : moves) play(move);
+    betweenTaps = [] {};
+    // A line may be found lost up to twice its silence limit after it was cut. Then wait until both are back and
+    // nothing covers the board.
+    stepBoth(std::chrono::milliseconds(2 * options.silenceLimit + 400));
+    const Ref<NetworkManager> network = findComponent<NetworkManager>();
+    waitUntil(
+        {kenji, aiko},
+        [&] { return !network->tryingToReconnect() && kenji->sees("Opponent's move") && aiko->sees("Your move"); },
+        patience);
+    EXPECT_GE(cuts, 4);
+
+    const std::string log = moveLog(*kenji);
+    EXPECT_EQ(log,
+              "text \"1. e4 d5  2. e5 f5  3. exf6 Nc6  4. fxg7 Bd7  5. gxh8=Q e6  6. Nf3 Qe7  7. Be2 O-O-O  8. O-O \"");
+    EXPECT_EQ(moveLog(*aiko), log);
+
+    aiko->tap("Menu");
+    aiko->tap("Concede");
+    aiko->tap("Yield");
+    waitForBoth("Your opponent conceded", "You conceded");
+    kenji->wait(2);
+    EXPECT_THAT(PlayerData::Account->History, ElementsAre(BattleResult::Win));
+    aikos.reset();
+    EXPECT_EQ(savedHistory(aikosFolder.path()).value_or(""), "\"[1]\"");
+}
+
+TEST_F(OnlineTrouble, APlayerWhoWalksAwayGivesUpTheSeatAndTheOtherIsTold) {
+    meetAtTheBeach();
+    play({true, "e2", "e4"});
+    aiko->tap("Menu");
+    aiko->tap("Exit");
+    aiko->tap("Leave");
+    kenji->waitFor("Your opponent has left the battle", patience);
+    kenji->tap("Main menu");
+    kenji->waitFor("Battle", patience);
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+}
+
+TEST_F(OnlineTrouble, ADeadServerIsToldAndLeavesTheProfileAsItWas) {
+    meetAtTheBeach();
+    play({true, "e2", "e4"});
+    findComponent<NetworkManager>()->reconnectLimit = 3s;
+    server.kill();
+    waitForBoth("The connection is lost. Reconnecting", "The connection is lost. Reconnecting", patience);
+    // Kenji's game gives up sooner than Aiko's, which still tries.
+    waitForBoth("The connection to the server is lost", "The connection is lost. Reconnecting", patience);
+    for (Game* game : {kenji, aiko}) {
+        game->tap("Main menu");
+        game->waitFor("Battle", patience);
+    }
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+    aikos.reset();
+    EXPECT_EQ(savedHistory(aikosFolder.path()).value_or(""), "\"[]\"");
+}
+
+// The opponent is a client of our own that plays white and breaks every rule it can.
+TEST_F(OnlineTrouble, AHostilePeerAndRubbishChangeNothing) {
+    RoomClient rogue;
+    meetRogue(rogue, {{"C1", {std::int32_t{1}}},
+                      {"C2", {std::string("all of them")}},
+                      {"C3", {wire::Values{{wire::CustomValue{255, {'{', '!'}}}}}},
+                      {"C4", {std::string(300, 'x')}},
+                      {"C5", {std::string("{\"broken")}},
+                      {"C7", {std::int32_t{-40}}}});
+    const auto until = [&](const std::function<bool()>& condition) {
+        kenji->waitUntil([&] { return rogue.poll(), condition(); }, patience);
+    };
+    EXPECT_EQ(EnemyData::PlayerName, std::string(32, 'x'));
+    EXPECT_EQ(EnemyData::ColorIndex, static_cast<int>(ClanName::SATOSHI));
+
+    const std::vector<std::pair<std::string, wire::Values>> cheats{
+        {"start", {{wire::None{}}, {std::int32_t{1}}}},  // a match of two players at one device
+        {"RPC_makeSimpleMove", simpleMove(e7, e5)},      // black's pawn
+        {"RPC_makeSimpleMove", simpleMove(e2, e5)},      // three squares
+        {"RPC_makeSimpleMove", simpleMove(200, e4)},     // off the board
+        {"RPC_makeSimpleMove", {{std::string("e2e4")}}}, // of another type
+        {"SetPromotionIndex", {{std::int32_t{9}}}},
+        {"SetPromotionChoosing", {{e2}, {e4}}},
+        {"SetFatalityData", {{std::int32_t{99}}, {std::int32_t{1000}}}},
+        {"RPC_OpenOfferDrawScreen", {}}, // no offer was made
+        {"RPC_OpenOfferDrawRefused", {}},
+        {"Explode", {}},
+    };
+    for (const auto& [name, arguments] : cheats) rogue.sendCall(name, arguments, true);
+    rogue.sendCall("RPC_makeSimpleMove", simpleMove(e2, e4), true);
+    // Once the game is under way, a start would wipe it out.
+    rogue.sendCall("start", {{wire::None{}}, {std::int32_t{5}}}, true);
+    until([&] { return kenji->sees("Your move") && !board()->remoteCallView->hasWaitingCalls(); });
+
+    ASSERT_EQ(board()->GetMoves().size(), 1U);
+    EXPECT_EQ(board()->GetMoves()[0]->from, e2);
+    EXPECT_EQ(board()->Mode, cgChessBoardScript::BoardMode::Multiplayer);
+    EXPECT_FALSE(board()->gameEnded());
+
+    // Rubbish at the server's door, from a stranger and from the rogue itself.
+    const int stranger = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in door{
+        .sin_family = AF_INET, .sin_port = htons(server.roomsPort()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    for (int packet = 0; packet < 200; ++packet) {
+        const std::string rubbish(static_cast<std::size_t>(1 + packet * 7 % 1400), static_cast<char>(packet));
+        sendto(stranger, rubbish.data(), rubbish.size(), 0, reinterpret_cast<const sockaddr*>(&door), sizeof door);
+    }
+    close(stranger);
+    kenji->tap("e7");
+    kenji->tap("e5");
+    std::vector<std::string> heard;
+    until([&] {
+        while (rogue.nextCall()) heard.push_back(rogue.takeCall().name);
+        return kenji->sees("Opponent's move") && heard.size() == 2;
+    });
+    EXPECT_THAT(heard, ElementsAre("start", "RPC_makeSimpleMove"));
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+    EXPECT_EQ(PlayerData::Account->PlayerStats, PlayerStats{});
+}
+
+// Kenji's capture plays its cinematic while the reply is already there: the reply waits for the end of that turn.
+TEST_F(OnlineTrouble, AMoveThatArrivesDuringTheTurnBeforeItWaitsForItsEnd) {
+    RoomClient rogue;
+    meetRogue(rogue, {{"C1", {std::int32_t{1}}}});
+    const auto until = [&](const std::function<bool()>& condition) {
+        kenji->waitUntil([&] { return rogue.poll(), condition(); }, patience);
+    };
+    rogue.sendCall("RPC_makeSimpleMove", simpleMove(e2, e4), true);
+    until([&] { return kenji->sees("Your move"); });
+    kenji->tap("d7");
+    kenji->tap("d5");
+    until([&] { return kenji->sees("Opponent's move"); });
+    rogue.sendCall("RPC_makeSimpleMove", simpleMove(b1, c3), true);
+    until([&] { return kenji->sees("Your move"); });
+
+    kenji->tap("d5");
+    kenji->tap("e4");
+    ASSERT_TRUE(board()->turnUnderWay());
+    rogue.sendCall("RPC_makeSimpleMove", simpleMove(c3, e4), true);
+    until([&] { return board()->remoteCallView->hasWaitingCalls(); });
+    EXPECT_TRUE(board()->turnUnderWay());
+    EXPECT_EQ(board()->GetMoves().size(), 4U);
+
+    until([&] { return kenji->sees("Your move") && board()->GetMoves().size() == 5; });
+    EXPECT_EQ(board()->liveBoard().squares.at(e4), chess::codeOf(chess::knight, true));
+    EXPECT_EQ(board()->liveBoard().squares.at(d5), chess::empty);
+    EXPECT_FALSE(board()->turnUnderWay());
+}
+
+// Kenji moves on a line that has just died, and his opponent replies while he is away: each move counts once.
+TEST_F(OnlineTrouble, MovesMadeAcrossALostLineArriveOnce) {
+    RoomClient rogue;
+    meetRogue(rogue, {{"C1", {std::int32_t{1}}}});
+    std::vector<std::string> heard;
+    const auto listen = [&] {
+        rogue.poll();
+        while (rogue.nextCall()) heard.push_back(rogue.takeCall().name);
+    };
+    const auto until = [&](const std::function<bool()>& condition) {
+        kenji->waitUntil([&] { return listen(), condition(); }, patience);
+    };
+    rogue.sendCall("RPC_makeSimpleMove", simpleMove(e2, e4), true);
+    until([&] { return kenji->sees("Your move"); });
+
+    kenjisLine.cut();
+    kenji->tap("e7");
+    kenji->tap("e5");
+    until([&] { return findComponent<NetworkManager>()->tryingToReconnect(); });
+    rogue.sendCall("RPC_makeSimpleMove", simpleMove(g1, f3), true);
+    for (const auto end = std::chrono::steady_clock::now() + 1s; std::chrono::steady_clock::now() < end;) {
+        kenji->wait(0.05f);
+        listen();
+    }
+    EXPECT_THAT(heard, ElementsAre("start"));
+    kenjisLine.restore();
+
+    until([&] { return board()->GetMoves().size() == 3 && kenji->sees("Your move") && heard.size() == 2; });
+    EXPECT_THAT(heard, ElementsAre("start", "RPC_makeSimpleMove"));
+    EXPECT_EQ(board()->GetMoves()[1]->to, e5);
+    EXPECT_EQ(board()->GetMoves()[2]->to, f3);
+    kenji->wait(2);
+    listen();
+    EXPECT_EQ(heard.size(), 2U);
+    EXPECT_EQ(board()->GetMoves().size(), 3U);
+}
+
+} // namespace
+} // namespace kestrava
