@@ -3,6 +3,7 @@
 #include "chess/board.h"
 #include "chess/engine.h"
 #include "chess/game_script.h"
+#include "repetitions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,7 +43,7 @@ void countLeavesAtDepth4(benchmark::State& state) {
 }
 
 void reportMedians(benchmark::internal::Benchmark* measured) {
-    measured->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+    measured->Unit(benchmark::kMillisecond)->Repetitions(repetitions(5))->ReportAggregatesOnly();
 }
 
 BENCHMARK(searchAtDepth4)->DenseRange(0, std::size(middleGames) - 1)->Apply(reportMedians);

@@ -6,6 +6,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/windowless_context.h"
 #include "player/character_catalogue.h"
+#include "repetitions.h"
 #include "scenes/arena/arena.h"
 #include "scenes/scenes.h"
 
@@ -102,7 +103,11 @@ void cut(benchmark::State& state) {
 }
 
 void byCinematic(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly();
+    benchmark->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(repetitions(5))
+        ->DisplayAggregatesOnly();
 }
 
 BENCHMARK(start)->Apply(byCinematic);

@@ -1,5 +1,6 @@
 // How long a move takes from one player to the other through one server process, while every room relays a move a
 // second. The players share a socket for each side, so the time includes this program's own work for all of them.
+#include "repetitions.h"
 #include "support/local_server.h"
 #include "wire/codec.h"
 
@@ -122,7 +123,12 @@ void relayMoves(benchmark::State& state) {
     }
 }
 
-BENCHMARK(relayMoves)->ArgName("rooms")->Arg(1000)->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond);
+BENCHMARK(relayMoves)
+    ->ArgName("rooms")
+    ->Arg(1000)
+    ->Iterations(1)
+    ->Repetitions(repetitions(3))
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace kestrava

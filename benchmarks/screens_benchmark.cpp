@@ -7,6 +7,7 @@
 #include "platform/core/scene_object.h"
 #include "player/items_service.h"
 #include "player/player_data.h"
+#include "repetitions.h"
 #include "screens/army_controller.h"
 #include "screens/character_panel.h"
 #include "screens/item_window_controller.h"
@@ -41,7 +42,7 @@ void measure(const char* name, std::function<void()> prepare, std::function<void
     benchmark::RegisterBenchmark(name, run)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
-        ->Repetitions(20)
+        ->Repetitions(repetitions(20))
         ->ComputeStatistics("max", [](const std::vector<double>& times) { return std::ranges::max(times); })
         ->ReportAggregatesOnly();
 }

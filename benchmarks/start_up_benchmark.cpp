@@ -2,6 +2,7 @@
 // game's own work from that of drawing the first frame, to a menu that is built and answers but is not yet drawn.
 #include "driver/child_game.h"
 #include "driver/seeded_profile.h"
+#include "repetitions.h"
 #include "support/temporary_folder.h"
 
 #include <benchmark/benchmark.h>
@@ -46,7 +47,7 @@ BENCHMARK(launchToBuiltMenu)
     ->Arg(0)
     ->Arg(4)
     ->Iterations(1)
-    ->Repetitions(9)
+    ->Repetitions(repetitions(9))
     ->ReportAggregatesOnly()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
@@ -56,7 +57,7 @@ BENCHMARK(launchToMenu)
     ->Arg(0)
     ->Arg(4)
     ->Iterations(1)
-    ->Repetitions(9)
+    ->Repetitions(repetitions(9))
     ->ReportAggregatesOnly()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

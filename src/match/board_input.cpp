@@ -89,11 +89,13 @@ void cgChessBoardScript::readPointer() {
     _pieceUp(_downPiece);
 }
 
-// What shows on top is what is tapped: a target's beacon, else a figure's body, else the square under the pointer.
+// What shows on top is what is tapped: a target's beacon, else a figure's body, else the square under the pointer. The
+// middle of a square that the selected piece can take on counts as well, so that a figure standing in front of its
+// victim does not catch the tap.
 Ref<cgSquareScript> cgChessBoardScript::squareAimedAt(vec2 pixel) const {
     const Ray ray = _camera->screenRay(pixel);
     for (const Ref<cgSquareScript>& square : _squares) {
-        if (square->mark() != Mark::Target) continue;
+        if (square->mark() != Mark::Target && square->mark() != Mark::Capture) continue;
         const vec3 centre = square->object().position();
         const vec3 normal = square->object().forward();
         const vec3 onBoard = ray.at(glm::dot(centre - ray.origin, normal) / glm::dot(ray.direction, normal));

@@ -67,6 +67,10 @@ void AccountSwitcher::choose(const AccountPtr& account) {
     switchButtonImage->setEnabled(_curAccount != _lastAccount);
 }
 
+void AccountSwitcher::chooseCurrent() {
+    if (rowOf(_lastAccount)) choose(_lastAccount);
+}
+
 AccountPtr AccountSwitcher::SwitchAccount() {
     if (!_curAccount) return nullptr;
     _lastAccount = _curAccount;

@@ -44,6 +44,9 @@ public:
 
     // Highlights the account's row, as a tap on it does.
     void choose(const AccountPtr& account);
+    // Highlights the current account's row again, so that a list opened anew starts from who is playing and not
+    // from a row that was tapped and left without switching.
+    void chooseCurrent();
     // True, with the popup that says so, when the device has no room for another account.
     bool refusesAnother();
 

@@ -3,9 +3,11 @@
 #include "platform/core/game_clock.h"
 #include "platform/core/log.h"
 #include "platform/input/device.h"
+#include "platform/ui/control.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 
 namespace kestrava {
@@ -36,6 +38,15 @@ void ScroolBarMover::GoRight() {
 
 void ScroolBarMover::GoLeft() {
     contentTransform->position.x += step;
+}
+
+void ScroolBarMover::onLateFrame() {
+    if (!view) return;
+    // Half a unit of slack, so that a list resting at its end after a fling counts as there.
+    constexpr float slack = 0.5f;
+    const float offset = view->offset().x;
+    if (leftButton) leftButton->interactable = offset > slack;
+    if (rightButton) rightButton->interactable = offset < view->range().x - slack;
 }
 
 void PositionCanger::ChangePosition() {

@@ -6,9 +6,11 @@
 
 namespace kestrava {
 
+class Control;
 class Dropdown;
 class GridLayout;
 class Rect;
+class ScrollView;
 class Text;
 
 // Greys a drop-down while it stands on its first, empty choice, and reddens it otherwise.
@@ -50,7 +52,8 @@ private:
     bool _inFancyView = false;
 };
 
-// Arrow buttons for a sideways list, whose scroll view keeps it within its ends.
+// Arrow buttons for a sideways list, whose scroll view keeps it within its ends. When the view and the buttons are
+// given, an arrow that has nothing more to show on its side is greyed.
 class ScroolBarMover : public Component {
 public:
     void GoRight();
@@ -58,6 +61,12 @@ public:
 
     Ref<Rect> contentTransform;
     float step = 0;
+    Ref<ScrollView> view;
+    Ref<Control> leftButton;
+    Ref<Control> rightButton;
+
+private:
+    void onLateFrame() override;
 };
 
 // Puts an object, of the world or of a canvas, in one of two poses in turn. Rotations are Euler angles.

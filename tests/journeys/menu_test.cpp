@@ -135,6 +135,21 @@ TEST_F(MenuJourney, AFifthAccountIsRefusedAndNamesakesAreToldApart) {
     EXPECT_EQ(PlayerData::Account->AccountIndex, 2);
 }
 
+TEST_F(MenuJourney, TheAccountListOpensOnWhoIsPlaying) {
+    Game& game = start();
+    game.tap("Play offline");
+    makeAccount(game, "Kenji");
+    game.tap("Switch account");
+    game.tap("New account");
+    makeAccount(game, "Tomoe", "Shimazu");
+    game.tap("Switch account");
+    game.tap("Kenji");
+    game.tap("Accounts popup/Close");
+    game.tap("Switch account");
+    game.tap("Switch");
+    EXPECT_EQ(PlayerData::PlayerName, "Tomoe");
+}
+
 TEST_F(MenuJourney, WhatIsMadeAfterErasingAllDataSurvivesTheNextLaunch) {
     seedAccount(dataFolder.path());
     Game& game = start();

@@ -1,3 +1,5 @@
+#include "platform/ui/control.h"
+#include "platform/ui/scroll_view.h"
 #include "scenes/kit/panel.h"
 #include "shell/game_settings_script.h"
 #include "shell/look_widgets.h"
@@ -43,6 +45,32 @@ TEST_F(Widgets, TheFancyViewRaisesPairsAndTheGridPutsThemBack) {
             EXPECT_FLOAT_EQ(view->roles[place]->position.y - home[place], rise * fancy) << place;
         }
     }
+}
+
+TEST_F(Widgets, AnArrowGreysAtItsEndOfTheList) {
+    const Panel canvas = Panel::canvas("History");
+    const Panel list = canvas.scrollRow(0).size(400, 100);
+    for (int banner = 0; banner < 10; ++banner) Panel(list.content()).box("Banner").size(100, 100);
+    const Ref<ScroolBarMover> mover = canvas.add<ScroolBarMover>();
+    mover->contentTransform = list.content()->get<Rect>();
+    mover->step = 300;
+    mover->view = list.get<ScrollView>();
+    mover->leftButton = canvas.button("Earlier");
+    mover->rightButton = canvas.button("Later");
+    const auto arrowsAre = [&](bool left, bool right) {
+        for (int frame = 0; frame < 30; ++frame) step();
+        EXPECT_EQ(mover->leftButton->interactable, left);
+        EXPECT_EQ(mover->rightButton->interactable, right);
+    };
+    arrowsAre(false, true);
+    mover->GoRight();
+    arrowsAre(true, true);
+    mover->GoRight();
+    mover->GoRight();
+    arrowsAre(true, false);
+    for (int banner = 0; banner < 7; ++banner) list.content()->children().back()->destroyNow();
+    mover->GoLeft();
+    arrowsAre(false, false);
 }
 
 TEST_F(Widgets, APercentageRoundsHalvesToEven) {

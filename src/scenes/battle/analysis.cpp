@@ -9,6 +9,8 @@ namespace {
 constexpr float margin = 24;
 constexpr float listWidth = 420;
 constexpr float rowOverlap = 12; // rows are taller than their pitch, and leave that much empty
+// The list keeps above the far edge of the board, which it must not hide; it scrolls to the move shown.
+constexpr float listTop = 124, listBottom = 372;
 
 Ref<AnaliseMove> rowTemplate() {
     const Panel root = Panel::makeTemplate("Move");
@@ -34,9 +36,8 @@ void addAnalysis(Battle& battle) {
     battle.analysisScreen = screen;
     screen.backButton().at(Anchor::topLeft, {margin, -margin}).size(92, 92).closes(screen);
 
-    const Panel list = screen.scrollList(-rowOverlap).named("Move list").stretch({0, 124, 0, 230});
-    list.get<Rect>()->pivot = Anchor::right;
-    list.width(listWidth).get<Rect>()->position.x = -margin - 100;
+    const Panel list = screen.scrollList(-rowOverlap).named("Move list");
+    list.at(Anchor::topRight, {-margin - 100, -listTop}).size(listWidth, listBottom - listTop);
     Panel(list.content()).height(0);
     analyser->moveListPanel = list;
     analyser->movesList = list.content()->get<Rect>();

@@ -3,6 +3,7 @@
 #include "player/account_switcher.h"
 #include "scenes/menu/avatar_picture.h"
 #include "scenes/menu/menu_scene.h"
+#include "shell/panel_widgets.h"
 
 namespace kestrava {
 namespace {
@@ -26,6 +27,7 @@ void buildAccountSwitcher(MenuScene& menu) {
     const Panel popup = menu.popups.popup("Accounts", 1040).hidden();
     popup.closeButton();
     switcher.accountSwitchingPopup = popup;
+    popup.add<DefaultEventListener>()->enabledEvent.add(menu.accountSwitcher, &AccountSwitcher::chooseCurrent);
     switcher.accountButtonTemplate = makeRowTemplate();
 
     const Panel rows = popup.column(10);

@@ -116,10 +116,12 @@ void buildHistory(Panel page) {
     const Ref<ScroolBarMover> mover = arrows.add<ScroolBarMover>();
     mover->contentTransform = banners.content()->get<Rect>();
     mover->step = 5 * (bannerWidth + bannerGap);
-    arrows.button("Earlier").withIcon("left").onClick(mover, &ScroolBarMover::GoLeft);
+    mover->view = banners.get<ScrollView>();
+    mover->leftButton = arrows.button("Earlier").withIcon("left").onClick(mover, &ScroolBarMover::GoLeft);
     arrows.spacer();
     const Panel later = arrows.button("Later").withIcon("right").onClick(mover, &ScroolBarMover::GoRight);
     later.child("Icon").object()->moveToLastSibling();
+    mover->rightButton = later;
 }
 
 } // namespace
