@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstdio>
 
 using namespace kestrava;
 using namespace kestrava::server;
@@ -77,7 +78,7 @@ void serve(const Options& options) {
         [] { return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()); });
 
     const RestHost rest(accounts, certificateFor(options), options.listen, options.accountsPort);
-    const std::jthread roomThread([&](std::stop_token stop) { rooms.run(stop); });
+    const std::jthread roomThread([&](std::stop_token stop) { rooms.run(std::move(stop)); });
     fmt::print("Serving on {}: accounts port {}, rooms port {}\n", options.listen, rest.port(), rooms.port());
     std::fflush(stdout);
 
@@ -88,14 +89,14 @@ void serve(const Options& options) {
 } // namespace
 
 int main(int count, char** arguments) {
-    CLI::App app("Kestrava's server: accounts and online rooms.");
-    Options options;
-    describe(app, options);
-    CLI11_PARSE(app, count, arguments);
     try {
+        CLI::App app("Kestrava's server: accounts and online rooms.");
+        Options options;
+        describe(app, options);
+        CLI11_PARSE(app, count, arguments);
         serve(options);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "kestrava_server: {}\n", error.what());
+        std::fprintf(stderr, "kestrava_server: %s\n", error.what());
         return EXIT_FAILURE;
     }
 }

@@ -59,7 +59,7 @@ void addCollar(Figure& figure, Color collar) {
 }
 
 Mesh addKimono(Figure& figure, Color cloth, Color collar) {
-    const Mesh trunk = figure.shape(trunkForm(figure, cloth));
+    Mesh trunk = figure.shape(trunkForm(figure, cloth));
     figure.add(trunk + printed(trunk, crossedCollar(figure, collar)), follows::trunk);
     addCollar(figure, collar);
     return trunk;

@@ -97,9 +97,11 @@ void addRationRoll(Figure& figure) {
     const std::vector<vec3> loop{{-0.17f, 1.1f, 0.06f},   {-0.04f, 1.15f, 0.15f},   {0.1f, 1.3f, 0.165f},
                                  {0.135f, 1.46f, 0.11f},  {0.135f, 1.52f, 0},       {0.125f, 1.45f, -0.115f},
                                  {0.08f, 1.29f, -0.145f}, {-0.05f, 1.15f, -0.135f}, {-0.17f, 1.1f, -0.05f}};
+    constexpr int points = 25;
     std::vector<float> bundles;
-    for (int point = 0; point < 25; ++point) bundles.push_back(point % 3 ? 0.025f : 0.011f);
-    figure.add(painted(smoothShaded(tube(spline(loop, 25), bundles, 5)), shade(dye::rope, 1.08f)), follows::trunk);
+    bundles.reserve(points);
+    for (int point = 0; point < points; ++point) bundles.push_back(point % 3 ? 0.025f : 0.011f);
+    figure.add(painted(smoothShaded(tube(spline(loop, points), bundles, 5)), shade(dye::rope, 1.08f)), follows::trunk);
 }
 
 void addScarf(Figure& figure, Color cloth) {

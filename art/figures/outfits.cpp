@@ -313,8 +313,4 @@ Model modelOf(const Character& character) {
     return model;
 }
 
-float statureOf(const Character& character) {
-    return outfitOf(character).stature;
-}
-
 } // namespace art::figures

@@ -10,7 +10,4 @@ namespace art::figures {
 // unknown.
 Model modelOf(const Character& character);
 
-// The uniform scale that the game gives the figure.
-float statureOf(const Character& character);
-
 } // namespace art::figures

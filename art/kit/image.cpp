@@ -3,6 +3,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace art {
@@ -35,26 +36,13 @@ Image shrunk(const Image& image, int factor) {
     return result;
 }
 
-Image contactSheet(std::span<const Image> images, int columns, Color ground) {
-    int cellWidth = 0, cellHeight = 0;
-    for (const Image& image : images) {
-        cellWidth = std::max(cellWidth, image.width);
-        cellHeight = std::max(cellHeight, image.height);
-    }
-    const int count = int(images.size());
-    Image sheet(cellWidth * std::min(columns, count), cellHeight * ((count + columns - 1) / columns), ground);
-    for (int index = 0; index < count; ++index)
-        sheet.draw(images[index], index % columns * cellWidth, index / columns * cellHeight);
-    return sheet;
-}
-
 void writeImage(const Image& image, const std::filesystem::path& file) {
     constexpr int channels = 4, jpegQuality = 92;
     std::vector<std::uint8_t> bytes;
     bytes.reserve(image.pixels.size() * channels);
     for (const Color& pixel : image.pixels)
         for (int channel = 0; channel < channels; ++channel)
-            bytes.push_back(std::uint8_t(std::clamp(pixel[channel], 0.f, 1.f) * 255 + 0.5f));
+            bytes.push_back(std::uint8_t(std::lround(std::clamp(pixel[channel], 0.f, 1.f) * 255)));
 
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     const bool written =

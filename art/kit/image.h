@@ -1,10 +1,9 @@
-// A picture in memory, with the little that the generators need: layering, contact sheets, PNG and JPEG files.
+// A picture in memory, with the little that the generators need: layering, shrinking, PNG and JPEG files.
 #pragma once
 
 #include "kit/model.h"
 
 #include <filesystem>
-#include <span>
 
 namespace art {
 
@@ -29,9 +28,6 @@ Color over(Color top, Color bottom);
 
 // The picture at 1/factor of its size, each pixel the mean of those it stands for.
 Image shrunk(const Image& image, int factor);
-
-// The pictures in rows of `columns`, each in a cell as large as the largest.
-Image contactSheet(std::span<const Image> images, int columns, Color ground = palette::paper);
 
 // Writes a JPEG if the name ends in ".jpg", else a PNG, and makes the folders. Throws if it cannot.
 void writeImage(const Image& image, const std::filesystem::path& file);

@@ -72,10 +72,6 @@ Color toLinear(Color color) {
     return glm::convertSRGBToLinear(glm::clamp(color, 0.f, 1.f));
 }
 
-Color toSrgb(Color color) {
-    return glm::convertLinearToSRGB(color);
-}
-
 Corners cornersAt(const Mesh& mesh, std::size_t first) {
     return {mesh.vertices[mesh.indices[first]], mesh.vertices[mesh.indices[first + 1]],
             mesh.vertices[mesh.indices[first + 2]]};

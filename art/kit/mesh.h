@@ -17,9 +17,8 @@ std::vector<mat4> restMatrices(const Model& model);
 
 // Lighter above 1, darker below; alpha is kept.
 Color shade(Color color, float factor);
-// From sRGB to linear light, and back.
+// From sRGB to linear light.
 Color toLinear(Color color);
-Color toSrgb(Color color);
 
 // The triangle that starts at this place in the indices.
 using Corners = std::array<Vertex, 3>;

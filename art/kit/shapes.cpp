@@ -142,6 +142,7 @@ Mesh loft(const std::vector<Ring>& rings, Ends ends) {
 
 Mesh lathe(const std::vector<vec2>& profile, int sides, Ends ends) {
     std::vector<Ring> rings;
+    rings.reserve(profile.size());
     for (const vec2& point : profile) rings.push_back(ellipse({0, point.y, 0}, vec2(point.x), sides));
     return loft(rings, ends);
 }
@@ -179,6 +180,7 @@ Mesh lid(const Ring& ring) {
 
 Mesh polygon(const std::vector<vec2>& outline) {
     std::vector<Vertex> vertices;
+    vertices.reserve(outline.size());
     for (const vec2& point : outline) vertices.push_back({vec3(point, 0)});
     const Mesh face = capOf(vertices);
     return !face.vertices.empty() && face.vertices[0].normal.z < 0 ? flipped(face) : face;

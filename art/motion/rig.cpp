@@ -39,7 +39,7 @@ quat aligning(vec3 from, vec3 fromSide, vec3 to, vec3 toSide) {
     return basis(to, toSide) * glm::inverse(basis(from, fromSide));
 }
 
-void reach(Pose& pose, const Pose& rest, Limb limb, vec3 target, vec3 bend) {
+void reach(Pose& pose, const Pose& rest, const Limb& limb, vec3 target, vec3 bend) {
     const vec3 restUpper = rest[limb.upper + 1].position - rest[limb.upper].position;
     const vec3 restLower = rest[limb.upper + 2].position - rest[limb.upper + 1].position;
     const float upper = glm::length(restUpper);

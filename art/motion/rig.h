@@ -42,7 +42,7 @@ struct Limb {
 
 // Bends the limb from where `pose` has its first joint, so that its last reaches for `target` and its middle points
 // towards `bend`. The last joint is placed but not turned.
-void reach(Pose& pose, const Pose& rest, Limb limb, vec3 target, vec3 bend);
+void reach(Pose& pose, const Pose& rest, const Limb& limb, vec3 target, vec3 bend);
 
 // Even moments from `start` to `end`, both included.
 std::vector<float> sampleTimes(float start, float end);

@@ -77,7 +77,7 @@ Path tapered(const Path& path, double width) {
     Path shape;
     for (const Contour& contour : path.contours) {
         const std::vector<Point> spine = pointsAlong(contour, steps);
-        Contour outline{std::vector<Point>(steps * 2), true};
+        Contour outline{std::vector<Point>(std::size_t{steps} * 2), true};
         for (int i = 0; i < steps; ++i) {
             const double swell = std::abs(std::sin(std::numbers::pi * i / (steps - 1)));
             const Point side = sideAt(spine, i) * std::pow(swell, 0.8) * width / 2.0;

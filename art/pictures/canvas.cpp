@@ -5,6 +5,7 @@
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <stdexcept>
 
@@ -20,7 +21,7 @@ std::span<std::uint32_t> pixelsOf(cairo_surface_t* surface) {
 }
 
 std::uint8_t toByte(double value) {
-    return std::uint8_t(std::clamp(value, 0.0, 1.0) * 255 + 0.5);
+    return std::uint8_t(std::lround(std::clamp(value, 0.0, 1.0) * 255));
 }
 
 Colour unpack(std::uint32_t pixel) {
@@ -129,10 +130,6 @@ void Canvas::erasing(const Drawing& drawing) {
     withOperator(CAIRO_OPERATOR_DEST_OUT, drawing);
 }
 
-void Canvas::overprinting(const Drawing& drawing) {
-    withOperator(CAIRO_OPERATOR_ATOP, drawing);
-}
-
 void Canvas::placed(Point centre, double size, const Drawing& drawing, double degrees) {
     cairo_save(context.get());
     cairo_translate(context.get(), centre.x, centre.y);
@@ -147,7 +144,8 @@ void Canvas::eachPixel(const std::function<Colour(Point, Colour)>& change) {
     const int columns = width();
     int index = 0;
     for (std::uint32_t& pixel : pixelsOf(surface.get())) {
-        pixel = pack(change({index % columns + 0.5, index / columns + 0.5}, unpack(pixel)));
+        const int row = index / columns;
+        pixel = pack(change({index % columns + 0.5, row + 0.5}, unpack(pixel)));
         ++index;
     }
     cairo_surface_mark_dirty(surface.get());

@@ -48,8 +48,6 @@ public:
     void inside(const Path& path, const Drawing& drawing);
     // Whatever is drawn takes ink away.
     void erasing(const Drawing& drawing);
-    // Whatever is drawn lands only where there is ink already.
-    void overprinting(const Drawing& drawing);
     // Draws something made for the 0 to 100 square about the centre, at the size and turned clockwise.
     void placed(Point centre, double size, const Drawing& drawing, double degrees = 0);
 

@@ -19,7 +19,7 @@ vec2 toWorld(vec2 cell) {
 
 // How much of each cell of the ground is in shadow, from 0 to 255.
 std::vector<unsigned char> shadowMask(const Mesh& casters, vec3 towardsLight) {
-    std::vector<unsigned char> mask(cells * cells);
+    std::vector<unsigned char> mask(std::size_t{cells} * cells);
     cairo_surface_t* surface = cairo_image_surface_create_for_data(mask.data(), CAIRO_FORMAT_A8, cells, cells, cells);
     cairo_t* pen = cairo_create(surface);
     cairo_set_operator(pen, CAIRO_OPERATOR_ADD);

@@ -62,7 +62,7 @@ void countdown(Mix& mix) {
 
 void victory(Mix& mix) {
     for (double time : {0.0, 0.3, 0.45, 0.9, 1.8, 2.1, 2.25, 2.7})
-        mix.add(time, taiko(time < 2.6 ? 87 : 65, int(time * 20)), 0.6);
+        mix.add(time, taiko(time < 2.6 ? 87.0 : 65.0, int(time * 20)), 0.6);
     for (int step = -5; step <= 5; ++step) mix.add(0.35 + (step + 5) * 0.05, koto(brightScale(step)), 0.3, step * 0.1);
     mix.add(0.9, flute(brightScale(3), 0.5), 0.33);
     mix.add(1.35, flute(brightScale(5), 0.5, 1), 0.33);
@@ -104,7 +104,7 @@ void warCries(Mix& mix) {
                      start = dice.between(1.15f, 1.4f);
         mix.add(start, shout(pitch, seconds, soldier), 0.13, dice.between(-0.9f, 0.9f));
     }
-    for (double time : {1.2, 2.3, 2.58, 2.85}) mix.add(time, taiko(65, int(time * 10)), 0.6);
+    for (double time : {1.2, 2.3, 2.58, 2.85}) mix.add(time, taiko(65.0, int(time * 10)), 0.6);
 }
 
 } // namespace

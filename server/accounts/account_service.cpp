@@ -118,7 +118,7 @@ TokenPair AccountService::signIn(const std::string& typedEmail, const std::strin
     if (!user->confirmed)
         throw Rejection{Status::Forbidden, "This email is not confirmed yet. Sign up again to get a new code"};
 
-    const TokenPair pair{drawToken(), drawToken()};
+    TokenPair pair{drawToken(), drawToken()};
     database.change("DELETE FROM sessions WHERE rowid IN (SELECT rowid FROM sessions WHERE user_id = ? "
                     "ORDER BY refresh_expires DESC LIMIT -1 OFFSET ?)",
                     user->userId, sessionsPerUser - 1);
@@ -128,7 +128,7 @@ TokenPair AccountService::signIn(const std::string& typedEmail, const std::strin
 }
 
 TokenPair AccountService::refresh(const TokenPair& spent) {
-    const TokenPair pair{drawToken(), drawToken()};
+    TokenPair pair{drawToken(), drawToken()};
     const std::lock_guard lock(mutex);
     const int rotated = database.change(
         "UPDATE sessions SET access_hash = ?, access_expires = ?, refresh_hash = ?, refresh_expires = ? "

@@ -15,7 +15,7 @@
 namespace kestrava::server {
 namespace {
 
-constexpr long secondsPerDay = 24 * 60 * 60;
+constexpr long secondsPerDay = 24L * 60 * 60;
 constexpr long validDays = 3650;
 
 template <class T>
@@ -116,7 +116,7 @@ std::vector<std::string> namesOfThisMachine(const std::string& listenAddress) {
 }
 
 CertificateFiles ownCertificate(const std::filesystem::path& folder, const std::vector<std::string>& names) {
-    const CertificateFiles files{folder / "certificate.pem", folder / "key.pem"};
+    CertificateFiles files{folder / "certificate.pem", folder / "key.pem"};
     if (!stillServes(files, names)) makeCertificate(files, names);
     return files;
 }

@@ -83,7 +83,7 @@ User bearerOf(AccountService& accounts, const Request& request) {
 }
 
 void addAccountRoutes(httplib::Server& server, AccountService& accounts) {
-    const auto post = [&](const std::string& path, std::function<Json(const Form&)> serve) {
+    const auto post = [&](const std::string& path, const std::function<Json(const Form&)>& serve) {
         server.Post("/api/v1/" + path,
                     endpoint([serve](const Request& request) { return envelope(serve(Form(request))); }));
     };

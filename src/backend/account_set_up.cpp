@@ -35,9 +35,8 @@ Promise<std::optional<GetClanIdResponse>> storeClan(std::optional<GetClanIdRespo
 // The server's own words when it gave any, else what kept its answer away. A refresh that failed on the way has shown
 // the same words already.
 void reportUnreadableAccount(const Failure& failure) {
-    const auto* error = dynamic_cast<const HttpError*>(failure.get());
-    const std::vector<std::string> texts =
-        error && error->status == 0 ? std::vector<std::string>{error->what()} : messagesOf(failure);
+    const HttpError* error = unanswered(failure);
+    const std::vector<std::string> texts = error ? std::vector<std::string>{error->what()} : messagesOf(failure);
     for (const std::string& text : texts) {
         if (!ErrorControllerUI::Instance() || !ErrorControllerUI::Instance()->holds(text))
             showToast(text, ErrorColor::Red);

@@ -7,6 +7,7 @@
 #include "wire/messages.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace kestrava {

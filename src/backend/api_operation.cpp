@@ -29,6 +29,11 @@ std::vector<std::string> messagesOf(const Failure& failure) {
     return textsOf({}, failure->what());
 }
 
+const HttpError* unanswered(const Failure& failure) {
+    const auto* error = dynamic_cast<const HttpError*>(failure.get());
+    return error && error->status == 0 ? error : nullptr;
+}
+
 void showAsToasts(const Failure& failure) {
     for (const std::string& text : messagesOf(failure)) showToast(text, ErrorColor::Red);
 }

@@ -23,6 +23,8 @@ public:
 // What to tell the player about a failure: the envelope's errors, else its message, else a fallback. Never nothing.
 std::vector<std::string> messagesOf(const Failure& failure);
 void showAsToasts(const Failure& failure);
+// The error of a request that the server never answered, whose message says why; else null.
+const HttpError* unanswered(const Failure& failure);
 
 // Held by whoever waits for an operation's answer, for as long as they want it.
 using Ticket = std::shared_ptr<const void>;

@@ -21,7 +21,7 @@ std::string shortened(const std::string& text, std::size_t mostCharacters) {
     return encodeUtf8(characters.substr(0, mostCharacters - 3)) + "...";
 }
 
-Routine slide(Ref<Rect> rect, int axis, float to, float duration, Ease ease) {
+Routine slide(const Ref<Rect>& rect, int axis, float to, float duration, Ease ease) {
     const float from = rect->position[axis];
     return tween(duration, ease, [=](float progress) { rect->position[axis] = glm::mix(from, to, progress); });
 }

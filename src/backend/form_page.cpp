@@ -8,10 +8,9 @@
 namespace kestrava {
 
 void FormPage::explain(const Failure& failure) {
-    const auto* error = dynamic_cast<const HttpError*>(failure.get());
-    const bool unanswered = error && error->status == 0;
-    serverNote->object().setActive(unanswered);
-    if (unanswered) serverNote->text = error->what();
+    const HttpError* error = unanswered(failure);
+    serverNote->object().setActive(error != nullptr);
+    if (error) serverNote->text = error->what();
 }
 
 bool FormPage::passes(const FormValidator& form) {

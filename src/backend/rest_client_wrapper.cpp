@@ -53,7 +53,7 @@ HttpRequest RestClientWrapper::withBody(const char* method, const std::string& u
 }
 
 Promise<std::string> RestClientWrapper::sendRefreshingOnce(const HttpRequest& request) {
-    const Promise<std::string> reply;
+    Promise<std::string> reply;
     Http::send(request).then(reply.resolver(), [request, reply](const Failure& failure) {
         if (callsForRefresh(request, failure))
             refreshAndRepeat(request, reply);

@@ -30,7 +30,7 @@ public:
 
     template <class T>
     static Promise<std::optional<T>> SendWithRetry(const HttpRequest& request) {
-        const Promise<std::optional<T>> reply;
+        Promise<std::optional<T>> reply;
         const auto parse = [reply](const std::string& body) {
             auto record = readRecord<T>(body);
             if (record || body.empty())

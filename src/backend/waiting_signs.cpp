@@ -4,6 +4,8 @@
 #include "platform/core/tween.h"
 #include "platform/ui/canvas.h"
 
+#include <cmath>
+
 namespace kestrava {
 
 void Spinner::onFrame() {

@@ -39,10 +39,8 @@ TEST(Shapes, AreClosedAndFaceOutwardsWhicheverWayTheyAreGiven) {
         EXPECT_TRUE(isWatertight(mesh));
         EXPECT_NEAR(volumeOf(mesh), volume, volume / 100);
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-            const auto corner = [&](int which) { return mesh.vertices[mesh.indices[i + which]]; };
-            const vec3 face =
-                glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
-            ASSERT_GT(glm::dot(face, corner(0).normal), 0);
+            const auto [a, b, c] = cornersAt(mesh, i);
+            ASSERT_GT(glm::dot(glm::cross(b.position - a.position, c.position - a.position), a.normal), 0);
         }
     }
 }

@@ -44,7 +44,7 @@ protected:
     // Resolves with true on success.
     template <class Operation, class... Request>
     static Promise<bool> start(Request... request) {
-        const Promise<bool> outcome;
+        Promise<bool> outcome;
         std::make_shared<Operation>(request...)
             ->Execute([outcome](const auto&) { outcome.resolve(true); }, outcome.rejecter());
         return outcome;

@@ -8,11 +8,12 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kestrava::Http {
 namespace {
 
-constexpr std::size_t maxReplyBytes = 1024 * 1024;
+constexpr std::size_t maxReplyBytes = std::size_t{1024} * 1024;
 
 const char* explain(CURLcode result) {
     switch (result) {
@@ -137,7 +138,7 @@ Settings& settings() {
 Promise<std::string> send(const HttpRequest& request) {
     if (std::ranges::none_of(request.headers, breaksLine)) return lasting<Transfers>().start(request);
 
-    const Promise<std::string> refused;
+    Promise<std::string> refused;
     postToMainThread([refused] { refused.reject(std::make_shared<HttpError>("The request is not valid")); });
     return refused;
 }
