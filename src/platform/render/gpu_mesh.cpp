@@ -6,6 +6,8 @@
 #include <meshoptimizer.h>
 
 #include <algorithm>
+#include <numeric>
+#include <unordered_map>
 
 namespace kestrava {
 namespace {
@@ -21,6 +23,43 @@ gl::VertexArray upload(const std::vector<Vertex>& vertices, std::span<const GLui
     array.setVertices(vertices);
     array.setIndices(indices);
     return array;
+}
+
+std::uint64_t edge(GLuint from, GLuint to) {
+    return std::uint64_t{from} << 32 | to;
+}
+
+// Puts first the triangles of the pieces that enclose a volume: those in which every edge is met once each way. Returns
+// how many indices those take.
+std::size_t closedPiecesFirst(std::span<GLuint> indices, std::size_t vertexCount) {
+    std::vector<GLuint> piece(vertexCount);
+    std::iota(piece.begin(), piece.end(), GLuint{0});
+    const auto pieceOf = [&](GLuint vertex) {
+        while (piece[vertex] != vertex) vertex = piece[vertex] = piece[piece[vertex]];
+        return vertex;
+    };
+    std::unordered_map<std::uint64_t, int> edges;
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const GLuint from = indices[first + corner], to = indices[first + (corner + 1) % 3];
+            ++edges[edge(from, to)];
+            piece[pieceOf(from)] = pieceOf(to);
+        }
+    }
+    std::vector<bool> open(vertexCount);
+    for (const auto& [directed, count] : edges) {
+        const auto from = static_cast<GLuint>(directed >> 32), to = static_cast<GLuint>(directed);
+        const auto back = edges.find(edge(to, from));
+        if (count != 1 || back == edges.end() || back->second != 1) open[pieceOf(from)] = true;
+    }
+
+    std::vector<GLuint> closed, rest;
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        std::vector<GLuint>& into = open[pieceOf(indices[first])] ? rest : closed;
+        into.insert(into.end(), indices.begin() + first, indices.begin() + first + 3);
+    }
+    std::ranges::copy(rest, std::ranges::copy(closed, indices.begin()).out);
+    return closed.size();
 }
 
 } // namespace
@@ -40,10 +79,15 @@ void GpuPart::drawHull() {
     hull->drawIndices(0, source->indices.size());
 }
 
-void GpuPart::drawSilhouette() {
+void GpuPart::drawClosedSilhouette() {
     if (!hull) makeHull();
-    if (coarseCount == 0) return drawHull();
-    hull->drawIndices(source->indices.size(), coarseCount);
+    if (closedCount > 0) hull->drawIndices(silhouetteStart(), closedCount);
+}
+
+void GpuPart::drawOpenSilhouette() {
+    if (!hull) makeHull();
+    if (closedCount < silhouetteSize())
+        hull->drawIndices(silhouetteStart() + closedCount, silhouetteSize() - closedCount);
 }
 
 void GpuPart::makeHull() {
@@ -59,6 +103,7 @@ void GpuPart::makeHull() {
         indices.insert(indices.end(), coarse.begin(), coarse.end());
         coarseCount = coarse.size();
     }
+    closedCount = closedPiecesFirst(std::span(indices).subspan(silhouetteStart(), silhouetteSize()), vertices.size());
     vertices.resize(meshopt_optimizeVertexFetch(vertices.data(), indices.data(), indices.size(), vertices.data(),
                                                 vertices.size(), sizeof(Vertex)));
     hull = upload(vertices, indices);

@@ -19,11 +19,15 @@ public:
     void drawSurface() const;
     // The surface without seams, its normals smoothed, so that it can be swollen without cracking.
     void drawHull();
-    // Enough of the hull to cast its shadow.
-    void drawSilhouette();
+    // Enough of the hull to cast its shadow, in two sets: the pieces that enclose a volume, whose far sides alone cast
+    // the same shadow, and the open ones, which need both sides.
+    void drawClosedSilhouette();
+    void drawOpenSilhouette();
 
 private:
     void makeHull();
+    std::size_t silhouetteStart() const { return coarseCount == 0 ? 0 : source->indices.size(); }
+    std::size_t silhouetteSize() const { return coarseCount == 0 ? source->indices.size() : coarseCount; }
 
     const MeshPart* source;
     bool skinned;
@@ -31,6 +35,7 @@ private:
     gl::VertexArray surface;
     std::optional<gl::VertexArray> hull; // made when first drawn
     std::size_t coarseCount = 0;         // indices, after the hull's own
+    std::size_t closedCount = 0;         // indices at the start of the silhouette
 };
 
 struct GpuMesh {

@@ -69,7 +69,6 @@ void MeshPainter::castShadows(const DrawList& list) {
 
     programInUse = nullptr;
     shadowMap.begin(list);
-    glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     const Frustum patch(shadowMap.worldToClip());
     for (const MeshDraw& draw : list.meshes) {
@@ -79,8 +78,13 @@ void MeshPainter::castShadows(const DrawList& list) {
         for (std::size_t part = 0; part < draw.mesh->parts().size(); ++part) {
             const Material& material = draw.mesh->parts()[part].material;
             if (!castsShadow(draw, material) || !patch.touches(draw.partBounds(part))) continue;
+            GpuPart& silhouette = meshes.of(draw.mesh).parts[part];
             prepare(ShadowCaster, list, draw, material).set("worldToClip", shadowMap.worldToClip());
-            meshes.of(draw.mesh).parts[part].drawSilhouette();
+            // Scenery keeps both sides of its closed pieces too, since its lit faces are where it shades itself.
+            if (draw.figure) cull(GL_FRONT, draw);
+            silhouette.drawClosedSilhouette();
+            glDisable(GL_CULL_FACE);
+            silhouette.drawOpenSilhouette();
         }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

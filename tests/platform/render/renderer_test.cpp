@@ -26,6 +26,27 @@ SharedMesh square(Pixel color, Material material = {.unlit = true}, float half =
     return std::make_shared<Mesh>(std::vector{part}, std::move(bones));
 }
 
+// A cube with its faces outwards, closed once its seams are welded.
+SharedMesh cube(Pixel color, float half) {
+    MeshPart part{.material = {}};
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-1.f, 1.f}) {
+            vec3 normal{0}, across{0}, along{0};
+            normal[axis] = side;
+            across[(axis + 1) % 3] = 1;
+            along[(axis + 2) % 3] = 1;
+            const auto first = static_cast<std::uint32_t>(part.vertices.size());
+            for (const vec2& corner : {vec2(-1, -1), vec2(1, -1), vec2(1, 1), vec2(-1, 1)})
+                part.vertices.push_back({(normal + across * corner.x + along * corner.y) * half, normal, color});
+            const bool outwards = glm::dot(glm::cross(across, along), normal) > 0;
+            for (const std::uint32_t corner :
+                 outwards ? std::array{0u, 1u, 2u, 0u, 2u, 3u} : std::array{0u, 2u, 1u, 0u, 3u, 2u})
+                part.indices.push_back(first + corner);
+        }
+    }
+    return std::make_shared<Mesh>(std::vector{part});
+}
+
 // The camera stands 10 m before the origin, in front of black.
 class RendererTest : public SceneTest {
 protected:
@@ -126,6 +147,17 @@ TEST_F(RendererTest, ShadowsFallAwayFromTheKeyLightUntilSwitchedOffAndLanternsBr
 
     make<PointLight>("Lantern", vec3(1, 0, 0), 20.f)->object().setPosition({0, 0, -4});
     EXPECT_GT(seenAt({-3, 0, 0}).r, lit.r + 10);
+}
+
+TEST_F(RendererTest, AFiguresClosedAndOpenPiecesBothCastShadows) {
+    camera->sky = std::make_shared<Sky>(Sky{.keyDirection = {-1, 0, -1}});
+    show(square(grey, {}, 5));
+    show(cube(red, 0.5f), {0, 2, -3})->figure = true;
+    show(square(red, {}, 0.5f), {0, -2, -3})->figure = true;
+    const Pixel lit = seenAt({-3, 0, 0});
+    EXPECT_LT(seenAt({3, 2, 0}).r, lit.r - 30);
+    EXPECT_LT(seenAt({3, -2, 0}).r, lit.r - 30);
+    EXPECT_EQ(seenAt({3, 0, 0}), lit);
 }
 
 TEST_F(RendererTest, FogFadesIntoTheSkyWhichCanBeTakenAway) {
