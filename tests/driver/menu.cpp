@@ -1,5 +1,7 @@
 #include "driver/menu.h"
 
+#include "shell/scene_changer.h"
+
 namespace kestrava {
 
 void fillAccountForm(Game& game, const std::string& name, const std::vector<std::string>& born) {
@@ -20,6 +22,15 @@ void makeAccount(Game& game, const std::string& name, const std::string& clan, i
     game.wait(0.1f);
     game.tap("Avatar choice#" + std::to_string(avatar + 1));
     game.tap("Continue");
+}
+
+void reachTheBeachAsANewPlayer(Game& game) {
+    game.tap("Play offline");
+    makeAccount(game, "Kenji");
+    game.tap("Battle");
+    game.tap("Beach");
+    game.tap("To battle");
+    game.waitUntil([] { return SceneChanger::Instance->currentScene() == SceneName::GameBeach; });
 }
 
 } // namespace kestrava

@@ -12,4 +12,7 @@ void fillAccountForm(Game& game, const std::string& name,
 // From the clan page to the main screen, as a new local account with that avatar.
 void makeAccount(Game& game, const std::string& name, const std::string& clan = "Minamoto", int avatar = 0);
 
+// From the first screen to the opening panel of the beach, as a new local player named Kenji, with no server.
+void reachTheBeachAsANewPlayer(Game& game);
+
 } // namespace kestrava

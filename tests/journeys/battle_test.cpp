@@ -25,12 +25,7 @@ protected:
     // From the first screen into the beach, as a new player.
     Game& startAsNewPlayer() {
         Game& game = start();
-        game.tap("Play offline");
-        makeAccount(game, "Kenji");
-        game.tap("Battle");
-        game.tap("Beach");
-        game.tap("To battle");
-        game.waitUntil([] { return SceneChanger::Instance->currentScene() == SceneName::GameBeach; });
+        reachTheBeachAsANewPlayer(game);
         return game;
     }
 

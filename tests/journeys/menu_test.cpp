@@ -27,12 +27,7 @@ using Settings = GameSettingsScript;
 TEST_F(MenuJourney, ANewPlayerReachesABattleAgainstTheEngineWithoutAServer) {
     Game& game = start();
     EXPECT_TRUE(SoundManager::Instance->AudioSource()->playing());
-    game.tap("Play offline");
-    makeAccount(game, "Kenji");
-    game.tap("Battle");
-    game.tap("Beach");
-    game.tap("To battle");
-    game.waitUntil([] { return SceneChanger::Instance->currentScene() == SceneName::GameBeach; });
+    reachTheBeachAsANewPlayer(game);
     EXPECT_EQ(SettingsStore::getInt("IsSinglePlayer"), 1);
     beginBattle(game);
     playMoves(game, "e2e4");
@@ -179,12 +174,7 @@ TEST_F(MenuJourney, TheProfileShowsStatisticsAndHistory) {
 TEST_F(MenuJourney, AFinishedBattleCountsInTheProfileAndOutlastsARestart) {
     using namespace std::chrono;
     Game& game = start();
-    game.tap("Play offline");
-    makeAccount(game, "Kenji");
-    game.tap("Battle");
-    game.tap("Beach");
-    game.tap("To battle");
-    game.waitUntil([] { return SceneChanger::Instance->currentScene() == SceneName::GameBeach; });
+    reachTheBeachAsANewPlayer(game);
     beginBattle(game, "Two players");
     GameClock::setLocalTime(local_days(2024y / June / 15) + 10h + 5min);
     // Three captures, the first of them and the last giving check; every one by a different pawn or piece.

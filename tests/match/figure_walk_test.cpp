@@ -25,12 +25,7 @@ protected:
     // Through the main menu, for its sound manager plays the figures' steps.
     Game& begin() {
         Game& game = start();
-        game.tap("Play offline");
-        makeAccount(game, "Kenji");
-        game.tap("Battle");
-        game.tap("Beach");
-        game.tap("To battle");
-        game.waitUntil([] { return SceneChanger::Instance->currentScene() == SceneName::GameBeach; });
+        reachTheBeachAsANewPlayer(game);
         beginBattle(game, "Two players");
         return game;
     }
