@@ -42,25 +42,14 @@ void launchToBuiltMenu(benchmark::State& state) {
     launch(state, false);
 }
 
-BENCHMARK(launchToBuiltMenu)
-    ->ArgName("accounts")
-    ->Arg(0)
-    ->Arg(4)
-    ->Iterations(1)
-    ->Repetitions(repetitions(9))
-    ->ReportAggregatesOnly()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+// Each launch is a new process, with no accounts and with four.
+void byLaunch(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("accounts")->Arg(0)->Arg(4)->Iterations(1)->Repetitions(repetitions(9));
+    benchmark->ReportAggregatesOnly()->UseRealTime()->Unit(benchmark::kMillisecond);
+}
 
-BENCHMARK(launchToMenu)
-    ->ArgName("accounts")
-    ->Arg(0)
-    ->Arg(4)
-    ->Iterations(1)
-    ->Repetitions(repetitions(9))
-    ->ReportAggregatesOnly()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(launchToBuiltMenu)->Apply(byLaunch);
+BENCHMARK(launchToMenu)->Apply(byLaunch);
 
 } // namespace
 } // namespace kestrava
