@@ -5,6 +5,7 @@
 // (then a 16-bit length and the packet), the game makes a request (the next byte chooses it), the game takes the calls
 // that have arrived, or the client reconnects.
 
+#include "byte_script.h"
 #include "platform/realtime/room_client.h"
 
 #include <enet/enet.h>
@@ -13,29 +14,9 @@
 #include <span>
 
 using namespace kestrava;
+using namespace kestrava::fuzzing;
 
 namespace {
-
-void check(bool holds) {
-    if (!holds) std::abort();
-}
-
-class Script {
-public:
-    Script(const std::uint8_t* data, std::size_t size) : rest(data, size) {}
-
-    bool isAtEnd() const { return rest.empty(); }
-    std::uint8_t byte() { return take(1).empty() ? 0 : rest.data()[-1]; }
-    std::uint16_t number() { return static_cast<std::uint16_t>(byte() | byte() << 8); }
-    std::span<const std::uint8_t> take(std::size_t count) {
-        const auto taken = rest.first(std::min(count, rest.size()));
-        rest = rest.subspan(taken.size());
-        return taken;
-    }
-
-private:
-    std::span<const std::uint8_t> rest;
-};
 
 // The far end: it accepts one game at a time and sends what it is told.
 class Service {

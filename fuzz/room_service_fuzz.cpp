@@ -5,6 +5,7 @@
 // happens there (the next two): a packet arrives (then a 16-bit length and the packet), the place's client connects
 // afresh, it disconnects, or time passes (then a 16-bit number of milliseconds).
 
+#include "byte_script.h"
 #include "rooms/room_service.h"
 
 #include <array>
@@ -12,13 +13,10 @@
 #include <set>
 
 using namespace kestrava;
+using namespace kestrava::fuzzing;
 using namespace kestrava::server;
 
 namespace {
-
-void check(bool holds) {
-    if (!holds) std::abort();
-}
 
 class Network : public Transport {
 public:
@@ -29,23 +27,6 @@ public:
     }
 
     std::set<ClientId> dropped;
-};
-
-class Script {
-public:
-    Script(const std::uint8_t* data, std::size_t size) : rest(data, size) {}
-
-    bool isAtEnd() const { return rest.empty(); }
-    std::uint8_t byte() { return take(1).empty() ? 0 : rest.data()[-1]; }
-    std::uint16_t number() { return static_cast<std::uint16_t>(byte() | byte() << 8); }
-    std::span<const std::uint8_t> take(std::size_t count) {
-        const auto taken = rest.first(std::min(count, rest.size()));
-        rest = rest.subspan(taken.size());
-        return taken;
-    }
-
-private:
-    std::span<const std::uint8_t> rest;
 };
 
 } // namespace
