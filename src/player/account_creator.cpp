@@ -54,9 +54,13 @@ void AccountCreator::chooseClan(int position) {
 }
 
 void AccountCreator::showClan() {
-    const bool chosen = PlayerData::ColorIndex != -1;
-    clanBackground->sprite = chosen ? redBlack : blackBack;
-    clanName->text = chosen ? PlayerData::Clan() + " CLAN" : "NO CLAN";
+    if (PlayerData::ColorIndex == -1) {
+        clanBackground->sprite = blackBack;
+        clanName->text = "NO CLAN";
+    } else if (PlayerData::ColorIndex >= 0 && PlayerData::ColorIndex < clanCount) {
+        clanBackground->sprite = redBlack;
+        clanName->text = PlayerData::Clan() + " CLAN";
+    }
 }
 
 void AccountCreator::ChooseArmy() {

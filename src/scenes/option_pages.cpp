@@ -75,7 +75,9 @@ Ref<OptionSelector> addSelector(Panel group, const std::vector<Choice>& choices)
     for (const auto& [label, sprites] : choices) {
         const Panel tile = group.column(8).named(label).fillWidth().fillHeight().background("slot_ink").on(Tone::Ink);
         const Panel pictures = tile.align(Anchor::center).row(0).align(Anchor::center).height(156);
-        for (const std::string& key : sprites) pictures.picture(vec2(150), Theme::sprite(key));
+        // Two pictures keep clear of the corner where the chosen tile's tick sits.
+        const float side = sprites.size() > 1 ? 120 : 150;
+        for (const std::string& key : sprites) pictures.picture(vec2(side), Theme::sprite(key));
         tile.text(label).font(Font::Bold).align(Anchor::center);
         selector->optionButtons.push_back(tile.tappable());
     }

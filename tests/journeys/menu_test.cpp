@@ -148,8 +148,16 @@ TEST_F(MenuJourney, TheAccountListOpensOnWhoIsPlaying) {
 TEST_F(MenuJourney, WhatIsMadeAfterErasingAllDataSurvivesTheNextLaunch) {
     seedAccount(dataFolder.path());
     Game& game = start();
-    for (const char* step : {"Options", "Erase all data", "Erase", "Begin"}) game.tap(step);
+    for (const char* step : {"Options", "Erase all data", "Erase"}) game.tap(step);
     EXPECT_FALSE(DataFolder::exists("Character0101"));
+    for (const char* entry : {"Army", "Battle"}) {
+        game.tap(entry);
+        EXPECT_TRUE(game.sees("Make an account first")) << entry;
+        game.tap("Cancel");
+        EXPECT_FALSE(game.sees("Make an account first")) << entry;
+    }
+    game.tap("Battle");
+    game.tap("Create account");
     makeAccount(game, "Tomoe", "Satoshi");
     EXPECT_EQ(Accounts::GetAccountCount(), 1);
     EXPECT_TRUE(restart().sees("Tomoe"));

@@ -4,11 +4,13 @@
 #include "figures/figure_mover.h"
 #include "platform/core/scene_object.h"
 #include "platform/input/input.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 #include "player/character.h"
 #include "player/player_data.h"
+#include "screens/achievement_holder.h"
 #include "screens/army_controller.h"
 #include "screens/character_model_observer.h"
 #include "screens/character_panel.h"
@@ -117,6 +119,59 @@ TEST_F(CharacterPanelTest, AClaimedStepWaitsAsACardUntilItIsCollectedEvenAcrossA
     EXPECT_EQ(character->characterProgress.Experience, 100);
     EXPECT_TRUE(character->characterProgress.expRewardsToBeClaimed.empty());
     EXPECT_EQ(finished, 0) << "the card was made again, without the claim of the achievement's row";
+}
+
+// "Reaper of Ranks" counts pawns for life (goals 1, 5, 15, 40, 100); "Scatter the Levy" counts Ashigaru in one game
+// (goals 1 to 4), and shows how many steps it has rather than the next goal.
+TEST_F(CharacterPanelTest, AnAchievementShowsHowFarItIsAndGoesToTheCompletedListOnceEveryStepIsClaimed) {
+    using enum Characters::Role;
+    using enum Characters::Class;
+    struct Case {
+        const char* title;
+        Characters::Class victims;
+        int kills;
+        int claimedSteps;
+        const char* shown;
+        float bar;
+        bool completed;
+    };
+    const Case cases[] = {
+        {"Reaper of Ranks", None, 7, 2, "7/15", 0.2f, false},
+        {"Reaper of Ranks", None, 0, 0, "0/1", 0, false},
+        {"Scatter the Levy", PAWN_Ashigaru, 1, 0, "1/4", 0, false},
+        {"Scatter the Levy", PAWN_Ashigaru, 2, 1, "2/4", 0, false},
+        {"Scatter the Levy", PAWN_Ashigaru, 4, 3, "4/4", 1, false},
+        {"Scatter the Levy", PAWN_Ashigaru, 4, 4, "4/4", 1, true},
+        {"Scatter the Levy", PAWN_Ashigaru, 0, 0, "0/4", 0, false}, // after a character who had it all
+    };
+    open();
+    const auto rowTitled = [&](const std::string& title) {
+        for (const Ref<AchievementHolder>& row : panel->object().getAllInTree<AchievementHolder>(Include::Inactive)) {
+            if (row->title->text == title) return row;
+        }
+        throw std::runtime_error("no row " + title);
+    };
+    CharacterProgress& progress = character->characterProgress;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.title) + " with " + std::to_string(c.kills) + " kills");
+        progress.KillsData[Pawn][c.victims] = c.kills;
+        progress.KillsClaimedRewardsData[Pawn][c.victims] = {};
+        for (int step = 0; step < c.claimedSteps; ++step)
+            progress.KillsClaimedRewardsData[Pawn][c.victims][step] = true;
+        panel->UpdateAchievements();
+
+        const Ref<AchievementHolder> row = rowTitled(c.title);
+        EXPECT_EQ(row->progress->text, c.shown);
+        EXPECT_FLOAT_EQ(row->progressBar->fill, c.bar);
+        EXPECT_EQ(row->object().parent()->name, c.completed ? "Completed" : "In progress");
+        EXPECT_EQ(row->completedIcon->active(), c.completed);
+        EXPECT_EQ(row->button->interactable, !c.completed) << "a finished row stays closed";
+        for (int step = 0; step < std::ssize(row->subAchievements); ++step) {
+            const SubAchievement& shown = *row->subAchievements[step];
+            const bool claimable = shown.completedSubAchivement && step >= c.claimedSteps;
+            EXPECT_EQ(shown.button->interactable, claimable) << "step " << step;
+        }
+    }
 }
 
 TEST_F(CharacterPanelTest, DraggingTurnsTheFigureOrMovesTheCameraAndFillingAgainKeepsOneFigure) {

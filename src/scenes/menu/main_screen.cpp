@@ -1,4 +1,4 @@
-// The main screen. Until the device has an account, it offers the ways to one in place of the ways into the game.
+// The main screen. Until the device has an account, the ways into the game say how to make one.
 #include "player/account_creator.h"
 #include "player/account_switcher.h"
 #include "player/player_data.h"
@@ -48,15 +48,14 @@ void buildMainScreen(MenuScene& menu) {
     screen.picture({800, 320}, Theme::sprite("logo")).at(Anchor::top, {0, -12});
     const auto openOptions = [panels = menu.panels, options = menu.optionsScreen] { panels->OpenPanel(options); };
 
-    const Panel welcome = addEntries(screen, "Welcome");
-    addEntry(welcome, "Sign in", "online").onClick(menu.accountSwitcher, &AccountSwitcher::OpenAccountScreen);
-    addLeadingEntry(welcome, "Begin").onClick(menu.accountForm, &AccountCreator::begin);
-    addEntry(welcome, "Options", "settings").onClick(menu.panels, openOptions);
-
-    const Panel game = addEntries(screen, "Game");
-    addEntry(game, "Army", "army").onClick(menu.panels, &MainMenuPanelSwitcher::GoToTheArmyScreen);
-    addLeadingEntry(game, "Battle").onClick(menu.panels, &MainMenuPanelSwitcher::GoToBattleScreen);
-    addEntry(game, "Profile", "person").onClick(menu.accountSwitcher, &AccountSwitcher::OpenAccountScreen);
+    // Without an account the army and the battle say how to get one, and the third entry signs in.
+    const Panel entries = addEntries(screen, "Entries");
+    addEntry(entries, "Army", "army").onClick(menu.panels, &MainMenuPanelSwitcher::GoToTheArmyScreen);
+    addLeadingEntry(entries, "Battle").onClick(menu.panels, &MainMenuPanelSwitcher::GoToBattleScreen);
+    const Panel profile = addEntry(entries, "Profile", "person");
+    profile.onClick(menu.accountSwitcher, &AccountSwitcher::OpenAccountScreen);
+    const Panel signIn = addEntry(entries, "Sign in", "online");
+    signIn.onClick(menu.accountSwitcher, &AccountSwitcher::OpenAccountScreen);
     const Panel options = screen.iconButton("settings", "Options").at(Anchor::bottomLeft, {Theme::screenMargin, 32});
     options.onClick(menu.panels, openOptions);
 
@@ -69,9 +68,8 @@ void buildMainScreen(MenuScene& menu) {
 
     const auto showAccount = [=] {
         const bool hasAccount = PlayerData::Account != nullptr;
-        setActive(welcome, !hasAccount);
-        setActive(game, hasAccount);
-        setActive(options, hasAccount);
+        setActive(profile, hasAccount);
+        setActive(signIn, !hasAccount);
         setActive(player, false); // it reads the account as it appears
         setActive(player, hasAccount);
     };
