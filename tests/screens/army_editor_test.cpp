@@ -127,6 +127,9 @@ TEST_F(ArmyEditorTest, HiringMovesTheRecruitIntoTheRosterAndSaysSoOnce) {
     const Character* recruit = editor->charactersToBuyDisplay.front()->GetCharacter();
     game.tap(recruit->characterName);
     game.tap("Cancel");
+    game.tap(recruit->characterName);
+    game.tap("Recruit popup/Close");
+    EXPECT_FALSE(game.sees("Take this warrior into your roster?"));
     EXPECT_EQ(added, 0);
     game.tap(recruit->characterName);
     game.tap("Hire");
