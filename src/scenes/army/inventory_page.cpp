@@ -81,7 +81,7 @@ Panel buildStore(Panel body, Ref<UiInventoryController> inventory) {
     sheet.at(Anchor::right).width(sideSheetWidth).fillHeight();
     const Panel tabs = addTabs(sheet, {"Items", "Resources"}).padding({0, 0, 16, 0});
     const Panel items = sheet.scrollList(8).named("Item list");
-    addEmptyNote(items, "Everything that fits this warrior is being worn.");
+    inventory->emptyNote = addEmptyNote(items, UiInventoryController::allWorn);
     inventory->inventoryContainer = items.content();
     inventory->inventoryItemTemplate = makeItemCard();
     setPages(tabs, {{items}, {addResourceTiles(sheet)}});
