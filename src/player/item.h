@@ -119,3 +119,11 @@ struct ItemsContainer {
 std::string normalizedGuid(std::string text);
 
 } // namespace kestrava
+
+template <>
+struct std::hash<kestrava::Slot> {
+    std::size_t operator()(const kestrava::Slot& slot) const noexcept {
+        const std::size_t type = std::hash<int>()(static_cast<int>(slot.type));
+        return type ^ (std::hash<int>()(slot.index) + 0x9e3779b9 + (type << 6) + (type >> 2));
+    }
+};

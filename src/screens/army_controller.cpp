@@ -72,6 +72,7 @@ void ArmyController::onEnable() {
         if (!isOwned(character)) addBuyCard(*character);
     }
     fillSquares();
+    _keptArrangement = arrangement();
 
     Character* chosen = characterPanel->_curCharacter;
     show(isOwned(chosen) ? chosen : curCharacters.at(Army::king)->GetCharacter());
@@ -150,9 +151,14 @@ void ArmyController::RemoveCharacterDisplay(Ref<CharacterDisplay> card) {
     std::erase(freeCharactersDisplay, card);
 }
 
-bool ArmyController::CheckExitSaveArmy() {
+std::vector<Character*> ArmyController::arrangement() const {
     std::vector<Character*> characters;
     for (const auto& square : curCharacters) characters.push_back(square->GetCharacter());
+    return characters;
+}
+
+bool ArmyController::CheckExitSaveArmy() {
+    std::vector<Character*> characters = arrangement();
     if (std::ranges::count(characters, nullptr) > 0) {
         armySavedPopup->setActive(false);
         showAnew(notCompletedPopup);
@@ -161,6 +167,7 @@ bool ArmyController::CheckExitSaveArmy() {
     if (!PlayerData::Account) return false;
 
     notCompletedPopup->setActive(false);
+    _keptArrangement = characters;
     _army.SetupArmy(std::move(characters));
     PlayerData::SaveArmy(_army);
     const int accountIndex = PlayerData::Account->AccountIndex;
@@ -194,8 +201,10 @@ void ArmyController::ExitWithoutSave() {
     menuPanelSwitcher->BackToMainScreen();
 }
 
+// Asks only when a change would be lost. Hiring saves at once.
 void ArmyController::BackToGameButtonHandler() {
-    if (std::exchange(saveNowButtonPressed, false)) return ExitWithoutSave();
+    const bool unchanged = arrangement() == _keptArrangement;
+    if (std::exchange(saveNowButtonPressed, false) || unchanged) return ExitWithoutSave();
     saveChangesPopup->setActive(true);
 }
 

@@ -101,6 +101,8 @@ private:
     void addRosterCard(Character& character);
     void addBuyCard(Character& character);
     void fillSquares();
+    // The character of each square, or null for an empty one.
+    std::vector<Character*> arrangement() const;
     void saveOwnedCharacters();
 
     void show(Character* character);
@@ -114,6 +116,7 @@ private:
     Ref<CharacterDisplay> _chosenCharacterToBuy;
     Army _army;
     bool saveNowButtonPressed = false;
+    std::vector<Character*> _keptArrangement; // as opened or last saved: leaving it so loses nothing
 };
 
 } // namespace kestrava

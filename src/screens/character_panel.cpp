@@ -121,6 +121,7 @@ void CharacterPanel::UpdateWeaponMasteryPoints() {
     masteryPointsSlider->fill = (static_cast<float>(rank) - 1) / static_cast<float>(std::max(highestRank, 1));
     masteryRank->text = fmt::format("{}/{}", rank, highestRank);
     totalMasteryPoints->text = std::to_string(progress.masteryPointsLeft());
+    if (trainButton) trainButton->interactable = inMainMenu && progress.masteryPointsLeft() > 0 && rank < highestRank;
 }
 
 void CharacterPanel::UpdateStats(const CharacterProgress& progress) {

@@ -86,6 +86,7 @@ public:
     Ref<Text> attack, defence, strength, dexterity, endurance, intelligence;
     Ref<Text> totalStatPoints, totalMasteryPoints;
     Ref<Text> masteryRank;
+    Ref<Button> trainButton;                   // usable only while a mastery point can be spent
     Ref<Image> expSlider, masteryPointsSlider; // the bars' fills
 
     ByMember<Characters::Weapon, Sprite> weaponSprites;

@@ -20,6 +20,8 @@ void WeaponSlotSwitcher::Switch(int index) {
     constexpr Color chosen{0.5f, 0.5f, 0.5f, 1};
     button1->object().get<Image>()->color = index == 1 ? chosen : Color(1);
     button2->object().get<Image>()->color = index == 1 ? Color(1) : chosen;
+    setActive(chosenMark1, index == 1);
+    setActive(chosenMark2, index != 1);
 }
 
 void WeaponSlotSwitcher::setInteractable(bool interactable) {

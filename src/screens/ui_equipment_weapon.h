@@ -10,7 +10,7 @@ class UiEquipmentSlot;
 
 class WeaponSlotSwitcher : public Component {
 public:
-    // Greys the button of that set, and raises nothing.
+    // Greys and marks the button of that set, and raises nothing.
     void Switch(int index);
     void OnButton1Clicked() { choose(1); }
     void OnButton2Clicked() { choose(2); }
@@ -19,6 +19,8 @@ public:
 
     Ref<Button> button1; // both unset for a hand that only follows the other
     Ref<Button> button2;
+    Ref<SceneObject> chosenMark1; // shown on its button while its set is chosen
+    Ref<SceneObject> chosenMark2;
     Event<int> switched;
     int Index = 1;
 

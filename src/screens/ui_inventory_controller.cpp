@@ -1,8 +1,10 @@
 #include "screens/ui_inventory_controller.h"
 
 #include "platform/core/scene_object.h"
+#include "platform/ui/text.h"
 #include "player/character.h"
 #include "player/items_service.h"
+#include "player/player_data.h"
 #include "screens/character_panel.h"
 #include "screens/item_window_controller.h"
 #include "screens/ui_equipment_slot.h"
@@ -73,6 +75,13 @@ void UiInventoryController::rebuild() {
     }
     Character* character = fittedCharacter();
     if (!character) return;
+    // An opponent's piece wears the opponent's equipment, and the cards of this device's inventory are not its own.
+    const bool opponent = characterPanel->_curPlayerType != PlayerType::Player;
+    if (emptyNote) emptyNote->text = opponent ? opponentsStores : allWorn;
+    if (opponent) {
+        for (const ItemPtr& item : opponentsEquipment(*character)) showWorn(item);
+        return;
+    }
 
     ItemsService& items = *ItemsService::Instance;
     if (characterPanel->inMainMenu) items.DefaultEquip(character);
@@ -80,6 +89,17 @@ void UiInventoryController::rebuild() {
         if (item->fits(character->characterClass, character->characterClan)) addCard(item);
     }
     for (const ItemPtr& item : items.GetEquippedItems(character)) showWorn(item);
+}
+
+ItemList UiInventoryController::opponentsEquipment(const Character& character) const {
+    if (characterPanel->_curPlayerType == PlayerType::Enemy && EnemyData::EquipmentMap) {
+        const ItemList* worn = EnemyData::EquipmentMap->find(&character);
+        return worn ? *worn : ItemList{};
+    }
+    ItemList defaults = ItemsService::Instance->GetDefaultItems();
+    std::erase_if(defaults,
+                  [&](const ItemPtr& item) { return !item->fits(character.characterClass, character.characterClan); });
+    return defaults;
 }
 
 // At once, so that a card in mid-drag cannot be dropped any more.

@@ -7,6 +7,7 @@
 namespace kestrava {
 
 class CharacterPanel;
+class Text;
 class ItemWindowController;
 class UiEquipmentSlot;
 class UiEquipmentWeapon;
@@ -14,6 +15,10 @@ class UiItem;
 
 class UiInventoryController : public Component, public WeaponFitting {
 public:
+    // What the empty list of cards says.
+    static constexpr const char* allWorn = "Everything that fits this warrior is being worn.";
+    static constexpr const char* opponentsStores = "The enemy keeps its stores to itself.";
+
     // The weapon set on show: 1 again whenever the screen closes.
     int WeaponIndex() const { return shownSet; }
     Character* fittedCharacter() const override;
@@ -26,6 +31,7 @@ public:
     std::vector<Ref<UiEquipmentWeapon>> equipmentWeapons;
     Ref<SceneObject> inventoryContainer;
     Ref<SceneObject> tempParent; // of whatever is being dragged
+    Ref<Text> emptyNote;
 
 private:
     void onCreate() override;
@@ -39,6 +45,8 @@ private:
     void clearCards();
     void addCard(const ItemPtr& item);
     void showWorn(const ItemPtr& item);
+    // What an opponent's figure wears, as the figure shows it.
+    ItemList opponentsEquipment(const Character& character) const;
 
     std::vector<Ref<UiItem>> _inventoryItemsUI;
     int shownSet = 1;

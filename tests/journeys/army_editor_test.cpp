@@ -126,6 +126,10 @@ TEST_F(ArmyJourney, AnIncompleteArmyIsNeverSavedAndLeavingAfterChangesAsksFirst)
     Game& game = start();
     game.tap("Play offline");
     makeAccount(game, "Kenji");
+    // Nothing changed, nothing to ask.
+    game.tap("Army");
+    game.tap("Back");
+    EXPECT_TRUE(game.sees("Battle"));
     game.tap("Army");
     const auto editor = findComponent<ArmyController>();
     const std::string king = nameAt(editor, Army::king);

@@ -72,7 +72,6 @@ TEST_F(ArmyInventoryJourney, AMarketWeaponInTheSecondSetIsHeldInThePreviewAndOnT
     game.tap("Save equipment");
     game.tap("Back");
     game.tap("Back");
-    game.tap("Don't save");
     game.tap("Battle");
     game.tap("Beach");
     game.tap("To battle");

@@ -1,3 +1,4 @@
+#include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
 #include "player/character_catalogue.h"
 #include "player/items_service.h"
@@ -5,6 +6,8 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <unordered_set>
 
 namespace kestrava {
 namespace {
@@ -78,6 +81,33 @@ TEST_F(ItemsServiceTest, AnItemDerivesItsKeysAndStats) {
     EXPECT_THAT(blade.SecondaryStats(), ElementsAre(ItemStat{EStat::Strength, 1}, ItemStat{EStat::Luck, 2}));
 }
 
+TEST(ItemTest, AnEntryGivesKeysWithForwardSlashesAndUnderscoresTheFirstSetAndOnlyStatsThatAreNotZero) {
+    const TextAsset file{"data/items", fmt::format("[{},{}]",
+                                                   R"({"ID":"0000000A-0000-0000-0000-000000000001","title":"Straw Hat",
+                                                       "slot":2,"classRequired":7,"clan":1,"armor":5,"hp":0})",
+                                                   R"({"ID":"00000000-0000-0000-0000-000000000002","title":"Yari",
+                                                       "slot":13,"slot1":{"type":13,"index":2},"fileSuffix":"_red"})")};
+    const ItemList items = Item::readCatalogue(file);
+    for (const ItemPtr& item : items) item->GeneratePath(R"(Items\Icons)", R"(My Models\Weapons)");
+    const Item& hat = *items[0];
+    const Item& spear = *items[1];
+    EXPECT_EQ(hat.ID, "0000000a-0000-0000-0000-000000000001");
+    EXPECT_EQ(hat.spriteKey(), "Items/Icons/BISHOP_Monk/Helmet/Straw_Hat.png");
+    EXPECT_EQ(hat.pathToModel, "My_Models/Weapons/BISHOP_Monk/Helmet/Straw_Hat");
+    EXPECT_EQ(spear.modelKey(1), "My_Models/Weapons/None/Weapon/Yari_red_01.glb");
+    EXPECT_EQ(spear.modelKey(10), "My_Models/Weapons/None/Weapon/Yari_red_10.glb");
+    EXPECT_EQ(spear.slot1, Slot(EItemSlot::Weapon, 1));
+    EXPECT_THAT(hat.PrimaryStats(), ElementsAre(ItemStat{EStat::Armor, 5}));
+    EXPECT_TRUE(hat.SecondaryStats().empty());
+    EXPECT_TRUE(spear.PrimaryStats().empty() && spear.SecondaryStats().empty());
+    EXPECT_TRUE(spear.stats.empty());
+
+    const std::unordered_set<Slot> slots{Slot(EItemSlot::Ring, 1), Slot(EItemSlot::Ring, 1), Slot(EItemSlot::Weapon, 1),
+                                         Slot(EItemSlot::Weapon, 2)};
+    EXPECT_EQ(slots.size(), 3u);
+    EXPECT_NE(Slot(EItemSlot::Weapon, 1), Slot(EItemSlot::Weapon, 2));
+}
+
 TEST_F(ItemsServiceTest, DefaultsFillOnlyFreeSlotsAndOnlyOnce) {
     EXPECT_EQ(items->GetWeapon(soldier, 1), item("Sword"));
     EXPECT_THROW(items->TryUnequipItem(item("Hat"), soldier), std::logic_error);
@@ -122,6 +152,32 @@ TEST_F(ItemsServiceTest, SavedFilesKeepTheirFormAndAnOpponentsSlotsStayApart) {
     EXPECT_EQ(items->DeserializeEquipmentMap(mapWith(1))->find(soldier)->front()->slot1.index, 1);
     EXPECT_EQ(items->GetWeapon(soldier, 2), item("Moon Blade"));
     EXPECT_FALSE(items->DeserializeEquipmentMap(mapWith(9)));
+}
+
+TEST_F(ItemsServiceTest, TextsNameEachItemOnceAndLeaveOutWhatTheCatalogueLacks) {
+    EXPECT_FALSE(items->GetWeapon(soldier, 2));
+    items->EquipItem(item("Helm"), soldier);
+    items->EquipItem(item("Helm"), soldier);
+    const std::string helm = fmt::format(R"("{}":{{"type":2,"index":1}})", guid(11));
+    EXPECT_EQ(ItemsService::SerializeEquipmentMap(items->EquipmentMap()), "{\"101\":{" + helm + "}}");
+    const std::vector<Log::Line> lines = Log::recent();
+    const auto warning = std::ranges::find_if(
+        lines, [](const Log::Line& line) { return line.text.starts_with("⚠️ Duplicate ItemID: "); });
+    ASSERT_NE(warning, lines.end());
+    EXPECT_EQ(warning->text, fmt::format("⚠️ Duplicate ItemID: {} (2) for character {} (Index: 101)", guid(11),
+                                         soldier->characterName));
+    ASSERT_GE(lines.end() - warning, 3);
+    EXPECT_TRUE(warning[1].text.starts_with("  → {") && warning[2].text.starts_with("  → {"));
+
+    const auto read = items->DeserializeEquipmentMap(fmt::format(R"({{"99999":{{{}}},"101":{{{}}}}})", helm, helm));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(std::ranges::distance(read->begin(), read->end()), 1);
+    EXPECT_THAT(titles(*read->find(soldier)), ElementsAre("Helm"));
+
+    DataFolder::write("Inventory", fmt::format(R"(["{}","{}","{}"])", guid(11), guid(2), guid(11)));
+    DataFolder::write("EquipmentMap", "{}");
+    restart();
+    EXPECT_THAT(inventory(), ElementsAre("Helm"));
 }
 
 TEST_F(ItemsServiceTest, DamagedFilesAreKeptAndNoItemIsLostOrDoubled) {

@@ -79,6 +79,22 @@ TEST_F(ArmyEditorTest, TwoTapsOnARosterCardPutItIntoAnEmptySquareOfItsRoleAndOth
     EXPECT_TRUE(pawn->IsInHolder());
 }
 
+TEST_F(ArmyEditorTest, ACardDroppedWhereNothingTakesItGoesBackWithItsLook) {
+    Game& game = open();
+    const Ref<CharacterDisplay> spare = rosterCard(Characters::Role::Knight);
+    const Character* pawn = at(0);
+    for (const std::string& target : {std::string("Formation"), square(0)}) {
+        game.drag(spare->GetCharacter()->characterName, target);
+        EXPECT_FALSE(spare->IsInHolder()) << target;
+        EXPECT_TRUE(spare->nameText->object().active()) << "a list entry again, after " << target;
+        EXPECT_EQ(std::ranges::count(editor->freeCharactersDisplay, spare), 1);
+    }
+    game.drag(pawn->characterName, "Chosen");
+    EXPECT_EQ(at(0), pawn);
+    const Ref<CharacterDisplay> inSquare = editor->curCharacters.at(0)->currentCharacterDisplay;
+    EXPECT_TRUE(inSquare->IsInHolder() && !inSquare->nameText->object().active());
+}
+
 TEST_F(ArmyEditorTest, ATapOnAnEmptySquareNarrowsTheRosterToItsRoleAndASecondFillsIt) {
     Game& game = open();
     const Character* knight = at(Army::knight1);
@@ -127,6 +143,9 @@ TEST_F(ArmyEditorTest, HiringMovesTheRecruitIntoTheRosterAndSaysSoOnce) {
     const Character* recruit = editor->charactersToBuyDisplay.front()->GetCharacter();
     game.tap(recruit->characterName);
     game.tap("Cancel");
+    game.tap(recruit->characterName);
+    game.tap("Recruit popup/Close");
+    EXPECT_FALSE(game.sees("Take this warrior into your roster?"));
     EXPECT_EQ(added, 0);
     game.tap(recruit->characterName);
     game.tap("Hire");

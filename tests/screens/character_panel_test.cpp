@@ -97,11 +97,21 @@ TEST_F(CharacterPanelTest, MasteryStopsAtItsHighestRankEvenWithPointsLeft) {
     progress.CurFirstWeaponMasteryPoints = 8;
     panel->SetupCharacterScreen(*character, PlayerType::Player);
     game.tap("Mastery");
-    for (int press = 0; press < 4; ++press) game.tap("Train");
+    for (int press = 0; press < 2; ++press) game.tap("Train");
+    EXPECT_FALSE(panel->trainButton->interactable) << "nothing more to train";
+    panel->IncreaseWeaponMasteryPoint();
     EXPECT_EQ(progress.CurFirstWeaponMasteryPoints, progress.MaxFirstWeaponMasteryPoints);
     EXPECT_EQ(progress.masteryPointsLeft(), 10);
     EXPECT_TRUE(game.sees("10/10"));
     EXPECT_FLOAT_EQ(panel->masteryPointsSlider->fill, 0.9f);
+
+    progress.CurFirstWeaponMasteryPoints = 1;
+    progress.SpentWeaponMasteryPoints = progress.TotalWeaponMasteryPoints;
+    panel->SetupCharacterScreen(*character, PlayerType::Player);
+    EXPECT_FALSE(panel->trainButton->interactable) << "no point left";
+    progress.TotalWeaponMasteryPoints += 1;
+    panel->SetupCharacterScreen(*character, PlayerType::Player);
+    EXPECT_TRUE(panel->trainButton->interactable);
 }
 
 TEST_F(CharacterPanelTest, AClaimedStepWaitsAsACardUntilItIsCollectedEvenAcrossAClosing) {

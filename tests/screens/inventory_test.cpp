@@ -1,5 +1,6 @@
 // The inventory screen worked by pointer: putting on, taking off, the two hands of a two-handed weapon, the item
 // window.
+#include "driver/battle.h"
 #include "driver/journey.h"
 #include "driver/seeded_profile.h"
 #include "platform/core/scene_object.h"
@@ -14,6 +15,8 @@
 #include "screens/ui_inventory_controller.h"
 #include "screens/ui_item.h"
 #include "shell/main_menu_panel_switcher.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -173,6 +176,56 @@ TEST_F(InventoryTest, ClosingOnTheSecondSetReturnsToTheFirstAndSaysSo) {
     game.tap("Stats");
     EXPECT_EQ(inventory->WeaponIndex(), 1);
     EXPECT_EQ(sets, (std::vector{2, 1, 1})) << "once for each of the two hands";
+}
+
+using OpponentInventoryJourney = Journey;
+
+TEST_F(OpponentInventoryJourney, AnOpponentsPieceShowsWhatItsFigureWearsAndNoneOfThisDevicesCards) {
+    Game& game = start(openBattle());
+    beginBattle(game, "White");
+    game.tap("e7");
+    const Ref<CharacterPanel> panel = findComponent<CharacterPanel>(Include::Inactive);
+    Character* enemy = panel->_curCharacter;
+    ASSERT_TRUE(enemy);
+    // This device dressed that character once, for an account of the other clan.
+    ItemsService& items = *ItemsService::Instance;
+    ItemPtr helmet;
+    for (const ItemPtr& item : items.GetInventoryItems()) {
+        if (item->slot == EItemSlot::Helmet && item->fits(enemy->characterClass, enemy->characterClan)) helmet = item;
+    }
+    ASSERT_TRUE(helmet);
+    items.DefaultEquip(enemy);
+    for (const ItemPtr& worn : items.GetEquippedItems(enemy)) {
+        if (worn->slot1 == helmet->slot1) items.TryUnequipItem(worn, enemy);
+    }
+    items.EquipItem(helmet, enemy);
+
+    game.tap("Character");
+    game.tap("Inventory");
+    const auto helmetShown = [] {
+        for (const auto& widget : findComponents<UiEquipmentSlot>()) {
+            if (widget->object().name == "Helmet slot") return widget->EquippedItem();
+        }
+        return ItemPtr{};
+    };
+    ASSERT_TRUE(helmetShown());
+    EXPECT_TRUE(items.IsDefault(*helmetShown())) << "the engine's pieces wear their defaults";
+    EXPECT_TRUE(std::ranges::none_of(findComponents<UiItem>(),
+                                     [](const auto& card) { return card->object().activeInScene(); }));
+    EXPECT_TRUE(game.sees(UiInventoryController::opponentsStores));
+
+    // An online opponent's pieces wear what its own equipment map says.
+    EnemyData::EquipmentMap = items.DeserializeEquipmentMap(
+        fmt::format(R"({{"{}":{{"{}":{{"type":2,"index":1}}}}}})", enemy->index, helmet->ID));
+    panel->ChooseCharacter(enemy, PlayerType::Enemy);
+    game.tap("Stats");
+    game.tap("Inventory");
+    ASSERT_TRUE(helmetShown());
+    EXPECT_EQ(helmetShown()->title, helmet->title);
+    EXPECT_TRUE(std::ranges::none_of(findComponents<UiEquipmentSlot>(), [](const auto& widget) {
+        return widget->slot.type == EItemSlot::Weapon && widget->EquippedItem();
+    })) << "its map gives it no weapon";
+    EnemyData::EquipmentMap.reset();
 }
 
 } // namespace

@@ -40,7 +40,7 @@ TEST_F(ItemViewTest, AStatLineWritesItsValueWithTheFewestDigits) {
 
 using ItemViewJourney = Journey;
 
-TEST_F(ItemViewJourney, TheSetButtonsGreyTheSetShownAndOnlyAChangeIsRaised) {
+TEST_F(ItemViewJourney, TheSetButtonsMarkTheSetShownInVermilionAndOnlyAChangeIsRaised) {
     seedAccount(dataFolder.path());
     Game& game = start();
     game.tap("Army");
@@ -57,10 +57,12 @@ TEST_F(ItemViewJourney, TheSetButtonsGreyTheSetShownAndOnlyAChangeIsRaised) {
     game.tap("Weapon set 1");
     EXPECT_TRUE(raised.empty());
     EXPECT_EQ(shade(switcher->button1), grey);
+    EXPECT_TRUE(switcher->chosenMark1->active() && !switcher->chosenMark2->active());
     weapons[0]->SwitchWeapon(2);
     EXPECT_TRUE(raised.empty());
     EXPECT_EQ(shade(switcher->button2), grey);
     EXPECT_EQ(shade(switcher->button1), Color(1));
+    EXPECT_TRUE(switcher->chosenMark2->active() && !switcher->chosenMark1->active());
     EXPECT_FALSE(weapons[0]->slot1->object().active());
     EXPECT_TRUE(weapons[0]->slot2->object().active());
     game.tap("Weapon set 1");

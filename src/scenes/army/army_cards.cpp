@@ -45,7 +45,10 @@ Ref<CharacterDisplay> makeRosterCard() {
     card.add<Group>();
     const Ref<CharacterDragHandler> handler = card.add<CharacterDragHandler>();
     handler->button = card;
-    handler->background = card.image("frame_gold").named("Highlight").stretch(-4).hidden();
+    // Inside the card, where a scrolling list does not clip it; doubled, so that it stands out from the lit squares.
+    const Panel highlight = card.image("frame_red").named("Highlight").stretch().hidden();
+    highlight.image("frame_red").stretch(4);
+    handler->background = highlight;
     return card;
 }
 

@@ -25,9 +25,10 @@ Panel addPassingNotice(Panel screen, std::string words, const std::string& icon)
     return ribbon;
 }
 
-void addEmptyNote(Panel list, std::string words) {
+Panel addEmptyNote(Panel list, std::string words) {
     const Panel note = list.note(std::move(words)).named("Empty").align(Anchor::center).fitHeight(160).hidden();
     list.content()->add<EmptyListNote>(note);
+    return note;
 }
 
 Panel addTabs(Panel parent, const std::vector<std::string>& labels) {

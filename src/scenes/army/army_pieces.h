@@ -12,7 +12,7 @@ Panel addPortrait(Panel parent, float size);
 // A hidden ribbon over the title, which goes away by itself and takes no taps.
 Panel addPassingNotice(Panel screen, std::string words, const std::string& icon);
 // Words that stand in a scrolling list while it has no entries.
-void addEmptyNote(Panel list, std::string words);
+Panel addEmptyNote(Panel list, std::string words);
 // A row of tabs, each showing its own objects. The first is chosen whenever the row appears.
 Panel addTabs(Panel parent, const std::vector<std::string>& labels);
 void setPages(Panel tabs, const std::vector<std::vector<Ref<SceneObject>>>& pages);

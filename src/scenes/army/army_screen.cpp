@@ -144,6 +144,8 @@ void buildPopups(Panel screen, Ref<ArmyController> editor) {
     recruit.object()->setSiblingIndex(1);
     editor->recruitShower = addShower(recruit, 240);
     buying.yes.onClick(editor, &ArmyController::ConfirmCharacterBuying);
+    buying.no.get<Button>()->shortcut.reset();
+    buying.popup.closeButton();
     editor->areYouSureToBuyPopup = buying.popup;
 }
 

@@ -67,8 +67,11 @@ void buildMastery(Panel sheet, Ref<CharacterPanel> panel) {
     panel->masteryRank = rank.heading({});
     panel->masteryPointsSlider = column.progressBar().child("Fill");
     column.note("Every level brings one mastery point and five stat points.").align(Anchor::center);
-    if (panel->inMainMenu)
-        column.button("Train", Tone::Red).withIcon("up").onClick(panel, &CharacterPanel::IncreaseWeaponMasteryPoint);
+    if (panel->inMainMenu) {
+        panel->trainButton = column.button("Train", Tone::Red)
+                                 .withIcon("up")
+                                 .onClick(panel, &CharacterPanel::IncreaseWeaponMasteryPoint);
+    }
     panel->masteryFull = page;
 }
 

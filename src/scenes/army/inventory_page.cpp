@@ -61,8 +61,13 @@ void buildEquipment(Panel body, Ref<UiInventoryController> inventory) {
     const Ref<WeaponSlotSwitcher> switcher = addHand(weapons, inventory, "Weapon")->switcher;
     addHand(weapons, inventory, "Off hand");
     const Panel sets = weapons.column(10).width(360);
-    switcher->button1 = sets.button("Weapon set 1", Tone::Paper).height(Theme::touchSize);
-    switcher->button2 = sets.button("Weapon set 2", Tone::Paper).height(Theme::touchSize);
+    // Like a tab: the set chosen is the vermilion one.
+    const Panel set1 = sets.tab("Weapon set 1");
+    const Panel set2 = sets.tab("Weapon set 2");
+    switcher->button1 = set1;
+    switcher->button2 = set2;
+    switcher->chosenMark1 = set1.child("Highlight");
+    switcher->chosenMark2 = set2.child("Highlight");
 
     sheet
         .note(inventory->characterPanel->inMainMenu
@@ -76,7 +81,7 @@ Panel buildStore(Panel body, Ref<UiInventoryController> inventory) {
     sheet.at(Anchor::right).width(sideSheetWidth).fillHeight();
     const Panel tabs = addTabs(sheet, {"Items", "Resources"}).padding({0, 0, 16, 0});
     const Panel items = sheet.scrollList(8).named("Item list");
-    addEmptyNote(items, "Everything that fits this warrior is being worn.");
+    inventory->emptyNote = addEmptyNote(items, UiInventoryController::allWorn);
     inventory->inventoryContainer = items.content();
     inventory->inventoryItemTemplate = makeItemCard();
     setPages(tabs, {{items}, {addResourceTiles(sheet)}});
