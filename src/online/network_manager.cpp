@@ -203,7 +203,21 @@ void NetworkManager::onRoomJoined() {
     Log::debug("Player {} joined the room", client().localActor());
     if (std::exchange(rejoinCalled, false)) lineIsBack();
     nextSearch.reset();
-    if (roomIsFull() && !matchUnderWay) fillRoom();
+    if (matchUnderWay)
+        opponentAsFoundAgain();
+    else if (roomIsFull())
+        fillRoom();
+}
+
+// Back in the seat after a lost line. Whatever the opponent did meanwhile was told to a line that was down, so the room
+// as it stands now tells it instead.
+void NetworkManager::opponentAsFoundAgain() {
+    if (board && board->gameEnded()) return;
+    const wire::Player* enemy = EnemyPlayer();
+    if (!enemy)
+        showNotice("Your opponent has left the battle.", false);
+    else if (!enemy->active && !opponentAwaySince)
+        opponentAwaySince = Clock::now();
 }
 
 void NetworkManager::onPlayerEntered(int actor) {

@@ -106,6 +106,7 @@ private:
 
     bool roomIsFull() const;
     void fillRoom();
+    void opponentAsFoundAgain();
     void searchAgainSoon();
     void attemptReconnect();
     void lineIsBack();

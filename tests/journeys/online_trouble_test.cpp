@@ -131,6 +131,25 @@ TEST_F(OnlineTrouble, APlayerWhoWalksAwayGivesUpTheSeatAndTheOtherIsTold) {
     EXPECT_TRUE(PlayerData::Account->History.empty());
 }
 
+// The notice of the leave went down with the line: the room as the player finds it again tells the same.
+TEST_F(OnlineTrouble, AnOpponentWhoWalksAwayWhileTheLineIsDownIsToldOnceItIsBack) {
+    meetAtTheBeach();
+    play({true, "e2", "e4"});
+    const Ref<NetworkManager> network = findComponent<NetworkManager>();
+    kenjisLine.cut();
+    kenji->waitUntil([&] { return network->tryingToReconnect(); }, patience);
+    aiko->tap("Menu");
+    aiko->tap("Exit");
+    aiko->tap("Leave");
+    aiko->waitFor("Battle", patience);
+    kenjisLine.restore();
+    kenji->waitFor("Your opponent has left the battle", patience);
+    EXPECT_FALSE(network->tryingToReconnect());
+    kenji->tap("Main menu");
+    kenji->waitFor("Battle", patience);
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+}
+
 TEST_F(OnlineTrouble, ADeadServerIsToldAndLeavesTheProfileAsItWas) {
     meetAtTheBeach();
     play({true, "e2", "e4"});
