@@ -71,6 +71,7 @@ void NetworkManager::onDestroy() {
 
 void NetworkManager::Search() {
     searchWanted = true;
+    searchStarted = Clock::now();
     Connect();
 }
 
@@ -88,7 +89,10 @@ void NetworkManager::CancelSearch() {
 void NetworkManager::Connect() {
     connectPressed = true;
     setActive(looking_random_player_panel, false);
-    if (!board || !board->online() || !searching()) return;
+    if (!board || !board->online()) return;
+    // Empty frames and a turn to move would tell of an opponent who is not there yet.
+    if (!matchUnderWay) setActive(matchInterface, false);
+    if (!searching()) return;
 
     if (const ApiConfig* config = ApiContext::Config()) {
         client().settings.host = config->roomsHost;
@@ -275,6 +279,7 @@ void NetworkManager::setUpMatch(GameManager& manager) {
     manager.rightAvatar->LoadAndSetAvatar(enemyIsWhite ? ownAvatar : opponent.avatarId);
 
     setActive(looking_random_player_panel, false);
+    setActive(matchInterface, true);
     GameManager::Pause = false;
     if (board->modesController) board->modesController->StartTimer();
 }
@@ -320,6 +325,10 @@ void NetworkManager::HandleDisconnect() {
 }
 
 void NetworkManager::onFrame() {
+    if (searchTime && searching()) {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - searchStarted).count();
+        searchTime->text = fmt::format("Searching… {}:{:02}", seconds / 60, seconds % 60);
+    }
     if (nextSearch && Clock::now() >= *nextSearch && searching() && !client().room()) {
         if (client().state() == State::InLobby)
             client().listRooms(SqlLobbyFilter());

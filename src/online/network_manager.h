@@ -63,6 +63,8 @@ public:
     Ref<Text> disconnectNotice;        // in disconnect_player_panel
     Ref<SceneObject> reconnectingMark; // in disconnect_player_panel, shown while there is still hope
     Ref<SceneObject> opening;          // shown again when the search is called off
+    Ref<SceneObject> matchInterface;   // the players, the clock and the tools: hidden until there is an opponent
+    Ref<Text> searchTime;              // in looking_random_player_panel: how long the search has gone on
     Ref<cgChessBoardScript> board;
 
     // Real time. A line that has not come back by then is given up.
@@ -117,6 +119,7 @@ private:
     bool matchUnderWay = false;
     std::optional<Outage> outage;
     std::optional<Clock::time_point> nextSearch;
+    Clock::time_point searchStarted;
     std::optional<Clock::time_point> opponentAwaySince;
 };
 

@@ -14,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 // En passant, a capture that promotes to a rook, and castling on both wings.
 const std::vector<OnlineJourney::Move> openingWithEverything{
@@ -107,8 +108,14 @@ TEST_F(OnlineMatch, OnlyPlayersOfAnotherClanAtThePlaceAndOnTheClockMeet) {
             kenji->wait(0.5f);
             aiko->wait(0.5f);
         }
-        EXPECT_TRUE(kenji->sees("Looking for an opponent"));
-        EXPECT_TRUE(aiko->sees("Looking for an opponent"));
+        for (Game* game : {kenji, aiko}) {
+            EXPECT_TRUE(game->sees("Looking for an opponent"));
+            EXPECT_TRUE(game->sees("Searching… 0:0"));
+            // Nobody is there yet to name, to show or to wait for.
+            for (const char* words : {"Opponent's move", "Your move", "Kenji", "Aiko"})
+                EXPECT_FALSE(game->sees(words)) << words;
+            EXPECT_THAT(game->see(), Not(HasSubstr("[Show players]")));
+        }
         aiko->tap("Cancel");
         aiko->waitFor("Prepare for battle");
         aiko->tap("Opening/Back");
@@ -122,6 +129,8 @@ TEST_F(OnlineMatch, OnlyPlayersOfAnotherClanAtThePlaceAndOnTheClockMeet) {
     openBattle(*aiko, "Beach");
     search(*aiko, "Bullet 5");
     meet();
+    EXPECT_THAT(kenji->see(), HasSubstr("[Show players]"));
+    EXPECT_FALSE(kenji->sees("Searching"));
 }
 
 // Each is shown an empty lobby and would make a room of its own; the service sends the later one back to look again.
