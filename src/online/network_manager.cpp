@@ -159,7 +159,7 @@ void NetworkManager::onConnected() {
     if (std::exchange(reconnectCalled, false)) {
         lineIsBack();
         // Without its seat, the client cannot go on with the match.
-        if (matchUnderWay && board && !board->gameEnded()) return showNotice(lostBattle, false);
+        if (matchUnderWay && board && !board->gameEnded()) return battleIsOver(lostBattle);
     }
     if (!searching()) return;
     Log::debug("Connected to the room service; looking for a room");
@@ -219,7 +219,7 @@ void NetworkManager::opponentAsFoundAgain() {
     if (board && board->gameEnded()) return;
     const wire::Player* enemy = EnemyPlayer();
     if (!enemy)
-        showNotice("Your opponent has left the battle.", false);
+        battleIsOver("Your opponent has left the battle.");
     else if (!enemy->active && !opponentAwaySince)
         opponentAwaySince = Clock::now();
 }
@@ -244,7 +244,7 @@ void NetworkManager::onPlayerLeft(int actor) {
     if (client().player(actor))
         opponentAwaySince = Clock::now();
     else
-        showNotice("Your opponent has left the battle.", false);
+        battleIsOver("Your opponent has left the battle.");
 }
 
 void NetworkManager::onPlayerReturned(int) {
@@ -347,7 +347,7 @@ void NetworkManager::onFrame() {
 void NetworkManager::attemptReconnect() {
     if (Clock::now() - outage->since > reconnectLimit) {
         outage.reset();
-        if (wasInRoom) return showNotice("The connection to the server is lost.", false);
+        if (wasInRoom) return battleIsOver("The connection to the server is lost.");
         searchWanted = false;
         setActive(looking_random_player_panel, false);
         return showNotice("The server cannot be reached.", false);
@@ -386,7 +386,7 @@ void NetworkManager::onRejoinRefused(wire::Refusal reason) {
     Log::debug("The rejoin was refused ({})", static_cast<int>(reason));
     rejoinCalled = false;
     outage.reset();
-    showNotice(lostBattle, false);
+    battleIsOver(lostBattle);
 }
 
 void NetworkManager::lineIsBack() {
@@ -398,6 +398,12 @@ void NetworkManager::showNotice(const std::string& text, bool hopeful) {
     if (disconnectNotice) disconnectNotice->text = text;
     setActive(reconnectingMark, hopeful);
     setActive(disconnect_player_panel, true);
+}
+
+// Nobody can move any more, so no clock runs down.
+void NetworkManager::battleIsOver(const std::string& why) {
+    if (board && board->modesController) board->modesController->StopTurnsTimer();
+    showNotice(why, false);
 }
 
 void NetworkManager::hideNotice() {

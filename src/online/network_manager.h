@@ -113,6 +113,7 @@ private:
     void attemptReconnect();
     void lineIsBack();
     void showNotice(const std::string& text, bool hopeful);
+    void battleIsOver(const std::string& why);
     void hideNotice();
 
     bool searchWanted = false;

@@ -1,10 +1,12 @@
 // Online battles over lines that break, against a server that dies, and against a peer that cheats.
 #include "chess/board.h"
 #include "match/chess_board_script.h"
+#include "match/modes_controller.h"
 #include "online/network_manager.h"
 #include "online_journey.h"
 #include "platform/core/scene_object.h"
 #include "platform/realtime/remote_call_view.h"
+#include "platform/ui/text.h"
 #include "player/player_data.h"
 
 #include <gmock/gmock.h>
@@ -38,6 +40,14 @@ protected:
     }
 
     static Ref<cgChessBoardScript> board() { return findComponent<cgChessBoardScript>(); }
+
+    // A battle that nobody can go on with runs down no clock. The notice covers the rest of the screen.
+    static void expectTheClockStandsStill(Game& game) {
+        const Ref<Text> clock = board()->modesController->timer;
+        const std::string before = clock->text;
+        game.wait(2.5f);
+        EXPECT_EQ(clock->text, before);
+    }
 
     // Kenji, in this process, against a client of the test's own, which plays white.
     void meetRogue(RoomClient& rogue, wire::Properties properties) {
@@ -126,6 +136,7 @@ TEST_F(OnlineTrouble, APlayerWhoWalksAwayGivesUpTheSeatAndTheOtherIsTold) {
     aiko->tap("Exit");
     aiko->tap("Leave");
     kenji->waitFor("Your opponent has left the battle", patience);
+    expectTheClockStandsStill(*kenji);
     kenji->tap("Main menu");
     kenji->waitFor("Battle", patience);
     EXPECT_TRUE(PlayerData::Account->History.empty());
@@ -145,6 +156,7 @@ TEST_F(OnlineTrouble, AnOpponentWhoWalksAwayWhileTheLineIsDownIsToldOnceItIsBack
     kenjisLine.restore();
     kenji->waitFor("Your opponent has left the battle", patience);
     EXPECT_FALSE(network->tryingToReconnect());
+    expectTheClockStandsStill(*kenji);
     kenji->tap("Main menu");
     kenji->waitFor("Battle", patience);
     EXPECT_TRUE(PlayerData::Account->History.empty());
