@@ -327,7 +327,8 @@ void NetworkManager::HandleDisconnect() {
 void NetworkManager::onFrame() {
     if (searchTime && searching()) {
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - searchStarted).count();
-        searchTime->text = fmt::format("Searching… {}:{:02}", seconds / 60, seconds % 60);
+        const char* doing = client().isConnected() ? "Searching…" : "Connecting to the server…";
+        searchTime->text = fmt::format("{} {}:{:02}", doing, seconds / 60, seconds % 60);
     }
     if (nextSearch && Clock::now() >= *nextSearch && searching() && !client().room()) {
         if (client().state() == State::InLobby)
@@ -350,7 +351,8 @@ void NetworkManager::attemptReconnect() {
         if (wasInRoom) return battleIsOver("The connection to the server is lost.");
         searchWanted = false;
         setActive(looking_random_player_panel, false);
-        return showNotice("The server cannot be reached.", false);
+        showNotice("The server cannot be reached.", false);
+        return setActive(searchAgainButton, true);
     }
     outage->attemptPending = false;
     // A player who waits alone in a room of its own goes back to it as well.
@@ -394,9 +396,16 @@ void NetworkManager::lineIsBack() {
     hideNotice();
 }
 
+// After a search that found no server: the player may look once more.
+void NetworkManager::SearchAgain() {
+    hideNotice();
+    Search();
+}
+
 void NetworkManager::showNotice(const std::string& text, bool hopeful) {
     if (disconnectNotice) disconnectNotice->text = text;
     setActive(reconnectingMark, hopeful);
+    setActive(searchAgainButton, false);
     setActive(disconnect_player_panel, true);
 }
 

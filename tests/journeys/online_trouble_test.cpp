@@ -162,6 +162,26 @@ TEST_F(OnlineTrouble, AnOpponentWhoWalksAwayWhileTheLineIsDownIsToldOnceItIsBack
     EXPECT_TRUE(PlayerData::Account->History.empty());
 }
 
+TEST_F(OnlineTrouble, ASearchWithoutAServerSaysSoGivesUpAndMayBeTriedAgain) {
+    startKenjiAlone();
+    openBattle(*kenji, "Beach");
+    server.kill();
+    const Ref<NetworkManager> network = findComponent<NetworkManager>();
+    network->reconnectLimit = 3s;
+    search(*kenji, "Bullet 5");
+    kenji->waitFor("Connecting to the server…", patience);
+    EXPECT_FALSE(kenji->sees("Searching…"));
+    kenji->waitFor("The server cannot be reached", patience);
+    EXPECT_FALSE(kenji->sees("Looking for an opponent"));
+
+    server.restart();
+    kenji->tap("Try again");
+    kenji->waitFor("Searching…", patience);
+    kenji->waitUntil([&] { return network->client().state() == RoomClient::State::InRoom; }, patience);
+    kenji->tap("Cancel");
+    kenji->waitFor("Prepare for battle", patience);
+}
+
 TEST_F(OnlineTrouble, ADeadServerIsToldAndLeavesTheProfileAsItWas) {
     meetAtTheBeach();
     play({true, "e2", "e4"});

@@ -42,6 +42,10 @@ void addLostLinePanel(const Battle& battle) {
     const Panel buttons = popup.row().padding({0, 18, 0, 0});
     buttons.spacer();
     leadsToMainMenu(buttons.button("Main menu").withIcon("home"));
+    network->searchAgainButton = buttons.button("Try again", Tone::Red)
+                                     .withIcon("online")
+                                     .hidden()
+                                     .onClick(network, &NetworkManager::SearchAgain);
     buttons.spacer();
 }
 
