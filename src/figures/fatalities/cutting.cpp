@@ -171,7 +171,7 @@ Routine RookNodashiFatality::RookSlice() {
         if (const auto body = katanaHolder->get<RigidBody>()) body->kinematic = false; // or it would hang in the air
     }
     co_await sever();
-    // Its ragdoll would otherwise fall through the floor.
+    // The severed half comes to rest on the colliders of its bones.
     const auto severed = severedPart()->get<figureMover>();
     if (const Ref<SceneObject> bones = severed ? severed->rigRoot() : nullptr)
         for (const Ref<Collider>& collider : bones->getAllInTree<Collider>(Include::Inactive))
