@@ -76,10 +76,10 @@ void CharacterSlicerSampleFast::convert(AnimSliceType type, vec3 velocity, vec3 
     if (const auto animator = part.get<Animator>(); animator && type != AnimSliceType::Animation)
         animator->destroyComponentNow();
     if (const auto own = part.get<Collider>()) own->destroyComponentNow();
+    // A new figure switches its colliders off, and this one would fall through the ground.
     for (const Ref<Collider>& collider : part.getAllInTree<Collider>(Include::Inactive)) {
         collider->trigger = false;
-        collider->setEnabled(
-            true); // a new figure switches its colliders off, and this one would fall through the ground
+        collider->setEnabled(true);
     }
     setVelocities(part, velocity, {});
 

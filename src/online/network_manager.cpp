@@ -71,6 +71,7 @@ void NetworkManager::onDestroy() {
 
 void NetworkManager::Search() {
     searchWanted = true;
+    searchStarted = Clock::now();
     Connect();
 }
 
@@ -88,7 +89,10 @@ void NetworkManager::CancelSearch() {
 void NetworkManager::Connect() {
     connectPressed = true;
     setActive(looking_random_player_panel, false);
-    if (!board || !board->online() || !searching()) return;
+    if (!board || !board->online()) return;
+    // Empty frames and a turn to move would tell of an opponent who is not there yet.
+    if (!matchUnderWay) setActive(matchInterface, false);
+    if (!searching()) return;
 
     if (const ApiConfig* config = ApiContext::Config()) {
         client().settings.host = config->roomsHost;
@@ -155,7 +159,7 @@ void NetworkManager::onConnected() {
     if (std::exchange(reconnectCalled, false)) {
         lineIsBack();
         // Without its seat, the client cannot go on with the match.
-        if (matchUnderWay && board && !board->gameEnded()) return showNotice(lostBattle, false);
+        if (matchUnderWay && board && !board->gameEnded()) return battleIsOver(lostBattle);
     }
     if (!searching()) return;
     Log::debug("Connected to the room service; looking for a room");
@@ -203,7 +207,21 @@ void NetworkManager::onRoomJoined() {
     Log::debug("Player {} joined the room", client().localActor());
     if (std::exchange(rejoinCalled, false)) lineIsBack();
     nextSearch.reset();
-    if (roomIsFull() && !matchUnderWay) fillRoom();
+    if (matchUnderWay)
+        opponentAsFoundAgain();
+    else if (roomIsFull())
+        fillRoom();
+}
+
+// Back in the seat after a lost line. Whatever the opponent did meanwhile was told to a line that was down, so the room
+// as it stands now tells it instead.
+void NetworkManager::opponentAsFoundAgain() {
+    if (board && board->gameEnded()) return;
+    const wire::Player* enemy = EnemyPlayer();
+    if (!enemy)
+        battleIsOver("Your opponent has left the battle.");
+    else if (!enemy->active && !opponentAwaySince)
+        opponentAwaySince = Clock::now();
 }
 
 void NetworkManager::onPlayerEntered(int actor) {
@@ -226,7 +244,7 @@ void NetworkManager::onPlayerLeft(int actor) {
     if (client().player(actor))
         opponentAwaySince = Clock::now();
     else
-        showNotice("Your opponent has left the battle.", false);
+        battleIsOver("Your opponent has left the battle.");
 }
 
 void NetworkManager::onPlayerReturned(int) {
@@ -261,6 +279,7 @@ void NetworkManager::setUpMatch(GameManager& manager) {
     manager.rightAvatar->LoadAndSetAvatar(enemyIsWhite ? ownAvatar : opponent.avatarId);
 
     setActive(looking_random_player_panel, false);
+    setActive(matchInterface, true);
     GameManager::Pause = false;
     if (board->modesController) board->modesController->StartTimer();
 }
@@ -306,6 +325,11 @@ void NetworkManager::HandleDisconnect() {
 }
 
 void NetworkManager::onFrame() {
+    if (searchTime && searching()) {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - searchStarted).count();
+        const char* doing = client().isConnected() ? "Searching…" : "Connecting to the server…";
+        searchTime->text = fmt::format("{} {}:{:02}", doing, seconds / 60, seconds % 60);
+    }
     if (nextSearch && Clock::now() >= *nextSearch && searching() && !client().room()) {
         if (client().state() == State::InLobby)
             client().listRooms(SqlLobbyFilter());
@@ -324,10 +348,11 @@ void NetworkManager::onFrame() {
 void NetworkManager::attemptReconnect() {
     if (Clock::now() - outage->since > reconnectLimit) {
         outage.reset();
-        if (wasInRoom) return showNotice("The connection to the server is lost.", false);
+        if (wasInRoom) return battleIsOver("The connection to the server is lost.");
         searchWanted = false;
         setActive(looking_random_player_panel, false);
-        return showNotice("The server cannot be reached.", false);
+        showNotice("The server cannot be reached.", false);
+        return setActive(searchAgainButton, true);
     }
     outage->attemptPending = false;
     // A player who waits alone in a room of its own goes back to it as well.
@@ -363,7 +388,7 @@ void NetworkManager::onRejoinRefused(wire::Refusal reason) {
     Log::debug("The rejoin was refused ({})", static_cast<int>(reason));
     rejoinCalled = false;
     outage.reset();
-    showNotice(lostBattle, false);
+    battleIsOver(lostBattle);
 }
 
 void NetworkManager::lineIsBack() {
@@ -371,10 +396,23 @@ void NetworkManager::lineIsBack() {
     hideNotice();
 }
 
+// After a search that found no server: the player may look once more.
+void NetworkManager::SearchAgain() {
+    hideNotice();
+    Search();
+}
+
 void NetworkManager::showNotice(const std::string& text, bool hopeful) {
     if (disconnectNotice) disconnectNotice->text = text;
     setActive(reconnectingMark, hopeful);
+    setActive(searchAgainButton, false);
     setActive(disconnect_player_panel, true);
+}
+
+// Nobody can move any more, so no clock runs down.
+void NetworkManager::battleIsOver(const std::string& why) {
+    if (board && board->modesController) board->modesController->StopTurnsTimer();
+    showNotice(why, false);
 }
 
 void NetworkManager::hideNotice() {

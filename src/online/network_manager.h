@@ -35,6 +35,7 @@ public:
     void Search();
     // Gives up the search at any step, and shows the opening again.
     void CancelSearch();
+    void SearchAgain();
     void Connect();
     void JoiningRandomRoom();
     // "C0 = 2 AND C6 = 4"
@@ -60,9 +61,12 @@ public:
     Ref<GameManager> game_manager;
     Ref<SceneObject> looking_random_player_panel;
     Ref<SceneObject> disconnect_player_panel;
-    Ref<Text> disconnectNotice;        // in disconnect_player_panel
-    Ref<SceneObject> reconnectingMark; // in disconnect_player_panel, shown while there is still hope
-    Ref<SceneObject> opening;          // shown again when the search is called off
+    Ref<Text> disconnectNotice;         // in disconnect_player_panel
+    Ref<SceneObject> reconnectingMark;  // in disconnect_player_panel, shown while there is still hope
+    Ref<SceneObject> searchAgainButton; // in disconnect_player_panel, shown when a search found no server
+    Ref<SceneObject> opening;           // shown again when the search is called off
+    Ref<SceneObject> matchInterface;    // the players, the clock and the tools: hidden until there is an opponent
+    Ref<Text> searchTime;               // in looking_random_player_panel: how long the search has gone on
     Ref<cgChessBoardScript> board;
 
     // Real time. A line that has not come back by then is given up.
@@ -106,16 +110,19 @@ private:
 
     bool roomIsFull() const;
     void fillRoom();
+    void opponentAsFoundAgain();
     void searchAgainSoon();
     void attemptReconnect();
     void lineIsBack();
     void showNotice(const std::string& text, bool hopeful);
+    void battleIsOver(const std::string& why);
     void hideNotice();
 
     bool searchWanted = false;
     bool matchUnderWay = false;
     std::optional<Outage> outage;
     std::optional<Clock::time_point> nextSearch;
+    Clock::time_point searchStarted;
     std::optional<Clock::time_point> opponentAwaySince;
 };
 

@@ -1,8 +1,10 @@
 // Two players meet online and fight whole battles, by taps alone.
 #include "chess/board.h"
+#include "figures/fatality_controller.h"
 #include "match/chess_board_script.h"
 #include "online/network_manager.h"
 #include "online_journey.h"
+#include "platform/animation/timeline_director.h"
 #include "platform/core/scene_object.h"
 #include "player/character.h"
 #include "player/player_data.h"
@@ -14,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 // En passant, a capture that promotes to a rook, and castling on both wings.
 const std::vector<OnlineJourney::Move> openingWithEverything{
@@ -96,6 +99,43 @@ TEST_F(OnlineMatch, PlayersOfTwoClansMeetFightAndEndByConcessionThenByAgreement)
     EXPECT_THAT(savedHistory(aikosFolder.path()).value_or(""), HasSubstr("[1,2]"));
 }
 
+// Only the player to move may skip, and the skip ends the other player's cinematic too.
+TEST_F(OnlineMatch, ASkippedCinematicEndsOnBothSides) {
+    startBoth();
+    for (Game* game : {kenji, aiko}) openBattle(*game, "Beach");
+    search(*kenji, "Bullet 5");
+    const Ref<NetworkManager> network = findComponent<NetworkManager>();
+    kenji->waitUntil([&] { return network->client().state() == RoomClient::State::InRoom; }, patience);
+    search(*aiko, "Bullet 5");
+    meet();
+    lookFromAbove();
+    for (const Move& move : {Move{true, "e2", "e4"}, Move{false, "d7", "d5"}, Move{true, "a2", "a3"}}) play(move);
+
+    const Ref<FatalityController> director = findComponent<FatalityController>();
+    waitUntil(
+        {kenji, aiko}, [&] { return aiko->sees("Your move"); }, patience);
+    aiko->tap("d5");
+    aiko->tap("e4");
+    waitUntil(
+        {kenji, aiko}, [&] { return director->InFatality && aiko->sees("Skip"); }, patience);
+    EXPECT_FALSE(kenji->sees("Skip"));
+    aiko->tap("Skip");
+    float played = 0;
+    waitUntil(
+        {kenji, aiko},
+        [&] {
+            if (director->InFatality) played = director->clip->time();
+            return !director->InFatality;
+        },
+        patience);
+    // The shortest cinematic of a pawn lasts over three seconds.
+    EXPECT_LT(played, 2.5f);
+    waitForBoth("Your move", "Opponent's move");
+    EXPECT_EQ(moveLog(*kenji), "text \"1. e4 d5  2. a3 dxe4 \"");
+    EXPECT_EQ(moveLog(*aiko), moveLog(*kenji));
+    EXPECT_EQ(director->firstPlace->childCount() + director->secondPlace->childCount(), 0);
+}
+
 TEST_F(OnlineMatch, OnlyPlayersOfAnotherClanAtThePlaceAndOnTheClockMeet) {
     startBoth();
     openBattle(*kenji, "Beach");
@@ -107,8 +147,14 @@ TEST_F(OnlineMatch, OnlyPlayersOfAnotherClanAtThePlaceAndOnTheClockMeet) {
             kenji->wait(0.5f);
             aiko->wait(0.5f);
         }
-        EXPECT_TRUE(kenji->sees("Looking for an opponent"));
-        EXPECT_TRUE(aiko->sees("Looking for an opponent"));
+        for (Game* game : {kenji, aiko}) {
+            EXPECT_TRUE(game->sees("Looking for an opponent"));
+            EXPECT_TRUE(game->sees("Searching… 0:0"));
+            // Nobody is there yet to name, to show or to wait for.
+            for (const char* words : {"Opponent's move", "Your move", "Kenji", "Aiko"})
+                EXPECT_FALSE(game->sees(words)) << words;
+            EXPECT_THAT(game->see(), Not(HasSubstr("[Show players]")));
+        }
         aiko->tap("Cancel");
         aiko->waitFor("Prepare for battle");
         aiko->tap("Opening/Back");
@@ -122,6 +168,8 @@ TEST_F(OnlineMatch, OnlyPlayersOfAnotherClanAtThePlaceAndOnTheClockMeet) {
     openBattle(*aiko, "Beach");
     search(*aiko, "Bullet 5");
     meet();
+    EXPECT_THAT(kenji->see(), HasSubstr("[Show players]"));
+    EXPECT_FALSE(kenji->sees("Searching"));
 }
 
 // Each is shown an empty lobby and would make a room of its own; the service sends the later one back to look again.

@@ -1,10 +1,12 @@
 // Online battles over lines that break, against a server that dies, and against a peer that cheats.
 #include "chess/board.h"
 #include "match/chess_board_script.h"
+#include "match/modes_controller.h"
 #include "online/network_manager.h"
 #include "online_journey.h"
 #include "platform/core/scene_object.h"
 #include "platform/realtime/remote_call_view.h"
+#include "platform/ui/text.h"
 #include "player/player_data.h"
 
 #include <gmock/gmock.h>
@@ -38,6 +40,14 @@ protected:
     }
 
     static Ref<cgChessBoardScript> board() { return findComponent<cgChessBoardScript>(); }
+
+    // A battle that nobody can go on with runs down no clock. The notice covers the rest of the screen.
+    static void expectTheClockStandsStill(Game& game) {
+        const Ref<Text> clock = board()->modesController->timer;
+        const std::string before = clock->text;
+        game.wait(2.5f);
+        EXPECT_EQ(clock->text, before);
+    }
 
     // Kenji, in this process, against a client of the test's own, which plays white.
     void meetRogue(RoomClient& rogue, wire::Properties properties) {
@@ -126,9 +136,50 @@ TEST_F(OnlineTrouble, APlayerWhoWalksAwayGivesUpTheSeatAndTheOtherIsTold) {
     aiko->tap("Exit");
     aiko->tap("Leave");
     kenji->waitFor("Your opponent has left the battle", patience);
+    expectTheClockStandsStill(*kenji);
     kenji->tap("Main menu");
     kenji->waitFor("Battle", patience);
     EXPECT_TRUE(PlayerData::Account->History.empty());
+}
+
+// The notice of the leave went down with the line: the room as the player finds it again tells the same.
+TEST_F(OnlineTrouble, AnOpponentWhoWalksAwayWhileTheLineIsDownIsToldOnceItIsBack) {
+    meetAtTheBeach();
+    play({true, "e2", "e4"});
+    const Ref<NetworkManager> network = findComponent<NetworkManager>();
+    kenjisLine.cut();
+    kenji->waitUntil([&] { return network->tryingToReconnect(); }, patience);
+    aiko->tap("Menu");
+    aiko->tap("Exit");
+    aiko->tap("Leave");
+    aiko->waitFor("Battle", patience);
+    kenjisLine.restore();
+    kenji->waitFor("Your opponent has left the battle", patience);
+    EXPECT_FALSE(network->tryingToReconnect());
+    expectTheClockStandsStill(*kenji);
+    kenji->tap("Main menu");
+    kenji->waitFor("Battle", patience);
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+}
+
+TEST_F(OnlineTrouble, ASearchWithoutAServerSaysSoGivesUpAndMayBeTriedAgain) {
+    startKenjiAlone();
+    openBattle(*kenji, "Beach");
+    server.kill();
+    const Ref<NetworkManager> network = findComponent<NetworkManager>();
+    network->reconnectLimit = 3s;
+    search(*kenji, "Bullet 5");
+    kenji->waitFor("Connecting to the server…", patience);
+    EXPECT_FALSE(kenji->sees("Searching…"));
+    kenji->waitFor("The server cannot be reached", patience);
+    EXPECT_FALSE(kenji->sees("Looking for an opponent"));
+
+    server.restart();
+    kenji->tap("Try again");
+    kenji->waitFor("Searching…", patience);
+    kenji->waitUntil([&] { return network->client().state() == RoomClient::State::InRoom; }, patience);
+    kenji->tap("Cancel");
+    kenji->waitFor("Prepare for battle", patience);
 }
 
 TEST_F(OnlineTrouble, ADeadServerIsToldAndLeavesTheProfileAsItWas) {

@@ -44,7 +44,6 @@ Ref<SceneObject> FigureCuttingFatality::severedPart() const {
 Routine FigureCuttingFatality::sever() {
     cut();
     co_await until([this] { return static_cast<bool>(severedPart()); });
-    setActive(severedPart()->findChild(poolsName), false);
 }
 
 Routine FigureCuttingFatality::freezeAfter(float delay) {
@@ -89,8 +88,8 @@ Routine HeadCuttingFatality::RookSlice(Ref<FigureFatality> opponent) {
     constexpr vec3 turnInHand{-21, -130, 102};
     co_await seconds(timeToHeadCutting * attackSpeedMultiplayer);
     co_await sever();
-
     SceneObject& head = *severedPart();
+    setActive(head.findChild(poolsName), false);
     const auto taker = opponent.as<HeadCuttingFatality>();
     const auto taken = head.get<HeadCuttingFatality>();
     if (!taker || !taker->attackerHand || !taken || !taken->headBone) co_return;
@@ -130,6 +129,7 @@ Routine BishopFatality::BishopHits() {
 Routine BishopFatality::RookSlice() {
     co_await seconds(timeToCutOff);
     co_await sever();
+    setActive(severedPart()->findChild(poolsName), false);
     co_await freezeAfter(timeToFall - timeToCutOff);
 }
 
@@ -171,6 +171,11 @@ Routine RookNodashiFatality::RookSlice() {
         if (const auto body = katanaHolder->get<RigidBody>()) body->kinematic = false; // or it would hang in the air
     }
     co_await sever();
+    // The severed half comes to rest on the colliders of its bones.
+    const auto severed = severedPart()->get<figureMover>();
+    if (const Ref<SceneObject> bones = severed ? severed->rigRoot() : nullptr)
+        for (const Ref<Collider>& collider : bones->getAllInTree<Collider>(Include::Inactive))
+            collider->setEnabled(true);
     co_await freezeAfter(timeToFall - timeToCutOff);
 }
 

@@ -25,6 +25,7 @@ void addLookingPanel(const Battle& battle) {
     popup.text("A warrior of another clan, at this place and on this clock, will be found for you.")
         .align(Anchor::center);
     popup.note("The battle begins as soon as one is ready.").align(Anchor::center);
+    network->searchTime = popup.text("Searching… 0:00").named("Search time").font(Font::Bold).align(Anchor::center);
     const Panel buttons = popup.row().padding({0, 18, 0, 0});
     buttons.spacer();
     buttons.button("Cancel").withIcon("close").shortcut(Key::Escape).onClick(network, &NetworkManager::CancelSearch);
@@ -41,6 +42,10 @@ void addLostLinePanel(const Battle& battle) {
     const Panel buttons = popup.row().padding({0, 18, 0, 0});
     buttons.spacer();
     leadsToMainMenu(buttons.button("Main menu").withIcon("home"));
+    network->searchAgainButton = buttons.button("Try again", Tone::Red)
+                                     .withIcon("online")
+                                     .hidden()
+                                     .onClick(network, &NetworkManager::SearchAgain);
     buttons.spacer();
 }
 
@@ -75,6 +80,7 @@ void addOnline(Battle& battle, int sceneNumber) {
     network->board = battle.board;
     network->environment_scene_id = sceneNumber;
     network->persistenceEnabled = true;
+    network->matchInterface = battle.gameUI;
     battle.board->battleEnded.add(network, [network, board = battle.board](BattleResult) {
         if (board->online()) network->LeaveRoom();
     });
