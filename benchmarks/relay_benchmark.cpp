@@ -1,5 +1,6 @@
 // How long a move takes from one player to the other through one server process, while every room relays a move a
-// second. The players share a socket for each side, so the time includes this program's own work for all of them.
+// second: from just before the sender hands it to the library until the opponent's side has decoded it. The players
+// share a socket for each side, so the time includes this program's own work for all of them.
 #include "repetitions.h"
 #include "support/local_server.h"
 #include "wire/codec.h"
@@ -39,6 +40,9 @@ public:
     }
 
     void service(const std::function<void(int room, const wire::Notice&)>& heard) {
+        // A player's own host has one peer, to which the library's note on bandwidth after connecting is one packet.
+        // Here it would be a thousand in one burst, which no real set of players sends.
+        host->recalculateBandwidthLimits = 0;
         ENetEvent event;
         for (int more = enet_host_service(host.get(), &event, 0); more > 0;
              more = enet_host_check_events(host.get(), &event)) {
