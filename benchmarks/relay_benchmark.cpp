@@ -61,14 +61,42 @@ private:
     ENetAddress server{};
 };
 
+// Somebody who connects and hangs up again every second, as players come and go on a server in use.
+class Passer {
+public:
+    explicit Passer(std::uint16_t port) : host(enet_host_create(nullptr, 1, 1, 0, 0), enet_host_destroy) {
+        enet_address_set_host_ip(&server, "127.0.0.1");
+        server.port = port;
+    }
+
+    void service() {
+        if (const auto now = Clock::now(); now >= nextVisit) {
+            nextVisit = now + 1s;
+            if (host->peers[0].state != ENET_PEER_STATE_DISCONNECTED) enet_peer_disconnect_now(&host->peers[0], 0);
+            enet_host_connect(host.get(), &server, 1, 0);
+        }
+        ENetEvent event;
+        while (enet_host_service(host.get(), &event, 0) > 0) {
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        }
+    }
+
+private:
+    std::unique_ptr<ENetHost, void (*)(ENetHost*)> host;
+    ENetAddress server{};
+    Clock::time_point nextVisit;
+};
+
 class Tournament {
 public:
-    explicit Tournament(int rooms) : rooms(rooms), sides{{rooms, server.roomsPort()}, {rooms, server.roomsPort()}} {
+    explicit Tournament(int rooms)
+        : rooms(rooms), sides{{rooms, server.roomsPort()}, {rooms, server.roomsPort()}}, passer(server.roomsPort()) {
         seat(sides[0], [](const std::string& name) { return wire::CreateRoom{name, "lobby"}; });
         seat(sides[1], [](const std::string& name) { return wire::JoinRoom{name}; });
     }
 
-    // Returns each move's relay time in milliseconds, sorted. The rooms take turns, evenly spread over each second.
+    // Returns each move's relay time in milliseconds, sorted. The rooms take turns, evenly spread over each second,
+    // while somebody else comes and goes.
     std::vector<double> play() {
         const int total = rooms * secondsOfPlay;
         std::vector<Clock::time_point> sentAt;
@@ -78,6 +106,7 @@ public:
                 times.push_back((Clock::now() - sentAt[*call->arguments.back().as<std::int32_t>()]) / 1.0ms);
         };
         for (const auto start = Clock::now(); std::ssize(times) < total; service(heard)) {
+            passer.service();
             const int due = std::min(total, static_cast<int>((Clock::now() - start) / 1.0s * rooms) + 1);
             for (int move = static_cast<int>(sentAt.size()); move < due; ++move) {
                 wire::Values arguments(7, {std::uint8_t{12}});
@@ -114,6 +143,7 @@ private:
     LocalServer server;
     int rooms;
     Side sides[2];
+    Passer passer;
 };
 
 void relayMoves(benchmark::State& state) {
