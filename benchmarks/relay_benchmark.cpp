@@ -1,5 +1,6 @@
 // How long a move takes from one player to the other through one server process, while every room relays a move a
-// second. The players share a socket for each side, so the time includes this program's own work for all of them.
+// second: from just before the sender hands it to the library until the opponent's side has decoded it. The players
+// share a socket for each side, so the time includes this program's own work for all of them.
 #include "repetitions.h"
 #include "support/local_server.h"
 #include "wire/codec.h"
@@ -39,6 +40,9 @@ public:
     }
 
     void service(const std::function<void(int room, const wire::Notice&)>& heard) {
+        // A player's own host has one peer, to which the library's note on bandwidth after connecting is one packet.
+        // Here it would be a thousand in one burst, which no real set of players sends.
+        host->recalculateBandwidthLimits = 0;
         ENetEvent event;
         for (int more = enet_host_service(host.get(), &event, 0); more > 0;
              more = enet_host_check_events(host.get(), &event)) {
@@ -57,14 +61,42 @@ private:
     ENetAddress server{};
 };
 
+// Somebody who connects and hangs up again every second, as players come and go on a server in use.
+class Passer {
+public:
+    explicit Passer(std::uint16_t port) : host(enet_host_create(nullptr, 1, 1, 0, 0), enet_host_destroy) {
+        enet_address_set_host_ip(&server, "127.0.0.1");
+        server.port = port;
+    }
+
+    void service() {
+        if (const auto now = Clock::now(); now >= nextVisit) {
+            nextVisit = now + 1s;
+            if (host->peers[0].state != ENET_PEER_STATE_DISCONNECTED) enet_peer_disconnect_now(&host->peers[0], 0);
+            enet_host_connect(host.get(), &server, 1, 0);
+        }
+        ENetEvent event;
+        while (enet_host_service(host.get(), &event, 0) > 0) {
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        }
+    }
+
+private:
+    std::unique_ptr<ENetHost, void (*)(ENetHost*)> host;
+    ENetAddress server{};
+    Clock::time_point nextVisit;
+};
+
 class Tournament {
 public:
-    explicit Tournament(int rooms) : rooms(rooms), sides{{rooms, server.roomsPort()}, {rooms, server.roomsPort()}} {
+    explicit Tournament(int rooms)
+        : rooms(rooms), sides{{rooms, server.roomsPort()}, {rooms, server.roomsPort()}}, passer(server.roomsPort()) {
         seat(sides[0], [](const std::string& name) { return wire::CreateRoom{name, "lobby"}; });
         seat(sides[1], [](const std::string& name) { return wire::JoinRoom{name}; });
     }
 
-    // Returns each move's relay time in milliseconds, sorted. The rooms take turns, evenly spread over each second.
+    // Returns each move's relay time in milliseconds, sorted. The rooms take turns, evenly spread over each second,
+    // while somebody else comes and goes.
     std::vector<double> play() {
         const int total = rooms * secondsOfPlay;
         std::vector<Clock::time_point> sentAt;
@@ -74,6 +106,7 @@ public:
                 times.push_back((Clock::now() - sentAt[*call->arguments.back().as<std::int32_t>()]) / 1.0ms);
         };
         for (const auto start = Clock::now(); std::ssize(times) < total; service(heard)) {
+            passer.service();
             const int due = std::min(total, static_cast<int>((Clock::now() - start) / 1.0s * rooms) + 1);
             for (int move = static_cast<int>(sentAt.size()); move < due; ++move) {
                 wire::Values arguments(7, {std::uint8_t{12}});
@@ -110,6 +143,7 @@ private:
     LocalServer server;
     int rooms;
     Side sides[2];
+    Passer passer;
 };
 
 void relayMoves(benchmark::State& state) {

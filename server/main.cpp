@@ -78,7 +78,7 @@ void serve(const Options& options) {
         [] { return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()); });
 
     const RestHost rest(accounts, certificateFor(options), options.listen, options.accountsPort);
-    const std::jthread roomThread([&](std::stop_token stop) { rooms.run(std::move(stop)); });
+    const std::jthread roomThread([&](const std::stop_token& stop) { rooms.run(stop); });
     fmt::print("Serving on {}: accounts port {}, rooms port {}\n", options.listen, rest.port(), rooms.port());
     std::fflush(stdout);
 

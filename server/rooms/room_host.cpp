@@ -32,8 +32,13 @@ RoomHost::RoomHost(const std::string& address, std::uint16_t port, RoomLimits li
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, socketBufferBytes);
 }
 
-void RoomHost::run(std::stop_token stop) {
+void RoomHost::run(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
+        // The library marks every arrival and departure for a renegotiation of bandwidth, which at its next
+        // once-a-second check tells every connected peer at once, reliably, what it already knows: that this host sets
+        // no limit. With a thousand rooms that is two thousand packets and their acknowledgements in one burst, and the
+        // moves queued behind it come late enough for the peers to send them all again.
+        host->recalculateBandwidthLimits = 0;
         ENetEvent event;
         int pending = enet_host_service(host.get(), &event, idleWaitMilliseconds);
         service.advanceTo(std::chrono::steady_clock::now());

@@ -18,7 +18,7 @@ public:
     std::uint16_t port() const { return host->address.port; }
 
     // Serves until asked to stop, then tells every client goodbye.
-    void run(std::stop_token stop);
+    void run(const std::stop_token& stop);
 
 private:
     void send(ClientId client, const wire::Notice& notice) override;
