@@ -122,6 +122,8 @@ void addPauseMenu(const Battle& battle) {
     const Panel area = battle.canvas.screen("Pause menu").hidden();
     menu->menuArea = area;
     const Panel popup = area.popup("Menu", 680).spacing(12);
+    // The clocks of a match never stop for the menu, and a player should not have to find that out.
+    popup.note("The clock keeps running.").named("Clock note").align(Anchor::center).oneLine();
     popup.button("Resume", Tone::Red).withIcon("play").shortcut(Key::Escape).onClick(menu, &MenuController::Back);
 
     const auto askFirst = [&](const char* label, const char* icon, const char* question, const char* yes) {
