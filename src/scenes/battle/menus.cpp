@@ -133,7 +133,7 @@ void addPauseMenu(const Battle& battle) {
     };
     // The options page of the main menu, in place of the menu while it is open; the match's interface follows it.
     const Panel options = area.screen("Options").hidden();
-    options.dim();
+    options.dim(0.75f); // the match's own buttons lie under the header and the way back
     options.header("Options");
     buildOptionPages(options.body(), SoundManager::Instance ? SoundManager::Instance->AudioSource() : nullptr,
                      battle.interfaceOptions);
