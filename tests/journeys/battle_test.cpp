@@ -13,6 +13,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/render/sky.h"
 #include "platform/render/sprite_view.h"
+#include "platform/ui/rect.h"
 #include "player/account.h"
 #include "player/player_data.h"
 #include "shell/scene_changer.h"
@@ -103,6 +104,7 @@ TEST_F(BattleJourney, TwoPlayersCastleTakeEnPassantUnderPromoteAndStepTheAnalysi
     const auto all = positions();
     game.tap("Analysis");
     expectShows(all.front(), "at the start");
+    EXPECT_EQ(findComponent<GameAnalyser>()->movesList->size.y, 113 * 15 + 55);
     game.tap("Previous move");
     expectShows(all.front(), "before the start");
     for (std::size_t move = 1; move < all.size(); ++move) {
