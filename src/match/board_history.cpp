@@ -51,7 +51,11 @@ Ref<figureMover> cgChessBoardScript::GetCharacterByMove(int moveNumber, int move
     bool skipPawn = std::ranges::count(promotionTypes, armyIndex) > 0;
     for (const Ref<SceneObject>& child : figuresHolder->children()) {
         const Ref<figureMover> figure = child->get<figureMover>();
-        if (!figure || figure->figureIndex != armyIndex || (figure->role > 0) != white) continue;
+        if (!figure || figure->figureIndex != armyIndex) continue;
+        Log::debug("22222");
+        Log::debug("{}", armyIndex);
+        Log::debug("{}", figure->figureIndex);
+        if ((figure->role > 0) != white) continue;
         if (!std::exchange(skipPawn, false)) return figure;
     }
     return {};

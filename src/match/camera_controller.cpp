@@ -4,6 +4,7 @@
 #include "platform/core/game_clock.h"
 #include "platform/core/scene_object.h"
 #include "platform/input/input.h"
+#include "platform/input/screen.h"
 #include "platform/render/camera.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/joystick.h"
@@ -17,10 +18,12 @@ constexpr int presetCount = 5;
 constexpr float keyThreshold = 0.3f;
 constexpr float wheelThreshold = 0.05f;
 constexpr float wheelGain = 8;
+constexpr float canvasAspect = 16.f / 9;
 
 } // namespace
 
 void CameraController::onFirstFrame() {
+    if (const Ref<Camera> camera = object().get<Camera>()) widestFieldOfView = camera->fieldOfView;
     if (_currentTarget) return; // the board has chosen a side already
     ChangeTarget(target);
     SetFirstCameraPosition();
@@ -88,6 +91,17 @@ void CameraController::onLateFrame() {
     const bool wheeled = std::abs(Input::wheel().y) > wheelThreshold && !Interface::coversPointer();
     zoomBy(wheeled ? wheelGain * Input::wheel().y : joystickZoom ? joystickZoom->vertical() : 0);
     UpdateCamera();
+    keepSidesInView();
+}
+
+// A window narrower than the canvas sees as far to the sides, and more above and below, so that the presets still show
+// the whole board.
+void CameraController::keepSidesInView() {
+    const Ref<Camera> camera = object().get<Camera>();
+    if (!camera || widestFieldOfView <= 0) return;
+    const float aspect = screenSize().x / screenSize().y;
+    const float halfHeight = std::tan(glm::radians(widestFieldOfView) / 2) * std::max(canvasAspect / aspect, 1.f);
+    camera->fieldOfView = glm::degrees(2 * std::atan(halfHeight));
 }
 
 void CameraController::zoomBy(float input) {

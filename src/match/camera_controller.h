@@ -59,6 +59,7 @@ private:
     Routine CameraTransition(View view);
     void zoomBy(float input);
     void UpdateCamera();
+    void keepSidesInView();
     void CheckClipping();
 
     Ref<SceneObject> _currentTarget;
@@ -66,6 +67,7 @@ private:
     float _yrot = 0; // pitch
     float _currentDistance = 0;
     int _lastCameraPos = -1;
+    float widestFieldOfView = 0; // degrees from bottom to top, as the scene set it for a window of 16:9
     View saved;
     RoutineHandle glide;
 };

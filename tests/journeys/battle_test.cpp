@@ -7,11 +7,13 @@
 #include "match/flag_switch.h"
 #include "match/game_analyser.h"
 #include "match/game_manager.h"
+#include "match/modes_controller.h"
 #include "match/square_script.h"
 #include "match/view_switcher.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/sky.h"
 #include "platform/render/sprite_view.h"
+#include "platform/ui/rect.h"
 #include "player/account.h"
 #include "player/player_data.h"
 #include "shell/scene_changer.h"
@@ -102,6 +104,7 @@ TEST_F(BattleJourney, TwoPlayersCastleTakeEnPassantUnderPromoteAndStepTheAnalysi
     const auto all = positions();
     game.tap("Analysis");
     expectShows(all.front(), "at the start");
+    EXPECT_EQ(findComponent<GameAnalyser>()->movesList->size.y, 113 * 15 + 55);
     game.tap("Previous move");
     expectShows(all.front(), "before the start");
     for (std::size_t move = 1; move < all.size(); ++move) {
@@ -237,6 +240,17 @@ TEST_F(BattleJourney, LeavingInMidGameCountsNothingAndTheNextBattleBeginsAfresh)
     EXPECT_EQ(matchBoard().GetMoves().size(), 3u);
 }
 
+TEST_F(BattleJourney, TheBattleBeginsOnlyOnceAClockIsChosen) {
+    Game& game = startAsNewPlayer();
+    EXPECT_TRUE(game.sees("Choose a clock first")) << game.see();
+    EXPECT_THROW(game.tap("Opening/Battle"), GameError);
+    game.tap("Opening/Bullet 5");
+    EXPECT_FALSE(game.sees("Choose a clock first")) << game.see();
+    game.tap("Opening/Battle");
+    EXPECT_EQ(ModesController::CurrentMode, ModesController::Mode::Bullet5);
+    EXPECT_FALSE(GameManager::Pause);
+}
+
 TEST_F(BattleJourney, TheClassicClockRunsOutOnTheIdleSide) {
     Game& game = startAsNewPlayer();
     beginBattle(game, "White", "Classic");
@@ -286,9 +300,11 @@ TEST_F(BattleJourney, EveryToolOfTheMatchIsWithinReach) {
     ASSERT_TRUE(clock->activeInScene());
     game.tap("Menu");
     game.tap("Options");
+    // The page of the main menu, in place of the menu's sheet.
+    EXPECT_TRUE(game.sees("Options") && !game.sees("Resume")) << game.see();
     game.tap("Interface");
     game.tap("Timer");
-    game.tap("Close");
+    game.tap("Back");
     game.tap("Resume");
     EXPECT_FALSE(clock->activeInScene());
     playMoves(game, "g1f3");

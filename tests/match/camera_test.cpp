@@ -3,7 +3,10 @@
 #include "driver/journey.h"
 #include "match/camera_controller.h"
 #include "match/game_manager.h"
+#include "match/square_script.h"
 #include "platform/core/scene_object.h"
+#include "platform/input/screen.h"
+#include "platform/render/camera.h"
 
 namespace kestrava {
 namespace {
@@ -68,6 +71,26 @@ TEST_F(CameraTest, TheViewSwitchLooksDownAndComesBackToTheSameView) {
     game.wait(0.5f);
     EXPECT_NEAR(turnBetween(before.yaw, cameraLook().yaw), 0, 0.5f);
     EXPECT_NEAR(cameraLook().pitch, before.pitch, 0.5f);
+}
+
+TEST_F(CameraTest, InANarrowerWindowTheFirstViewStillShowsTheWholeBoard) {
+    Game& game = start(openBattle());
+    beginBattle(game, "Two players");
+    const vec2 window{960, 768}; // 5:4
+    setScreenSize(window);
+    game.wait(0.5f);
+    const Camera& camera = *findComponent<CameraController>()->object().get<Camera>();
+    for (const Ref<cgSquareScript>& square : matchBoard().getSquares()) {
+        const SceneObject& place = square->object();
+        const float half = square->width() / 2;
+        for (const vec2& corner : {vec2(-1, -1), vec2(-1, 1), vec2(1, -1), vec2(1, 1)}) {
+            const vec3 seen =
+                camera.worldToScreen(place.position() + half * (corner.x * place.right() + corner.y * place.up()));
+            EXPECT_TRUE(seen.x >= 0 && seen.x <= window.x && seen.y >= 0 && seen.y <= window.y)
+                << square->uniqueName << " at " << seen.x << ", " << seen.y;
+        }
+    }
+    setScreenSize({1280, 720});
 }
 
 } // namespace

@@ -9,14 +9,20 @@ namespace {
 constexpr float margin = 24;
 constexpr float listWidth = 420;
 constexpr float rowOverlap = 12; // rows are taller than their pitch, and leave that much empty
+constexpr float cardGap = 2;     // more empty below a row's card
+constexpr float listSlack = 55;  // the room that the analyser leaves below the rows
 // The list keeps above the far edge of the board, which it must not hide; it scrolls to the move shown.
 constexpr float listTop = 124, listBottom = 372;
+constexpr float cardBorder = 10;
 
 Ref<AnaliseMove> rowTemplate() {
     const Panel root = Panel::makeTemplate("Move");
     const Ref<AnaliseMove> row = root.add<AnaliseMove>();
+    // The list has room for its rows and 55 units more: a selected row taller than that would lose its foot off the
+    // end of the list when it is the last.
+    row->heightOfCurrent = row->heightOfDefault + listSlack + cardGap;
     root.height(row->heightOfDefault);
-    const Panel card = root.box("Card").background("card_ink").stretch({0, 0, 0, rowOverlap + 2}).tappable();
+    const Panel card = root.box("Card").background("card_ink").stretch({0, 0, 0, rowOverlap + cardGap}).tappable();
     row->button = card;
     row->redBackground = card.image("card_red").stretch().hidden();
     row->portrait = card.picture(vec2(84)).at(Anchor::topLeft, {14, -13});
@@ -24,7 +30,7 @@ Ref<AnaliseMove> rowTemplate() {
     row->time = card.note({}).oneLine().align(Anchor::right).at(Anchor::topRight, {-18, -14}).size(90, 36);
     row->fromTo = card.text({}).font(Font::Bold).textSize(40).oneLine().at(Anchor::topLeft, {112, -46}).size(220, 50);
     row->seeExecutionButton =
-        card.button("See execution", Tone::Paper).textSize(30).at(Anchor::bottom, {0, 2}).size(330, 76).hidden();
+        card.button("See execution", Tone::Paper).textSize(30).at(Anchor::bottom, {0, cardGap}).size(330, 70).hidden();
     return row;
 }
 
@@ -36,10 +42,13 @@ void addAnalysis(Battle& battle) {
     battle.analysisScreen = screen;
     screen.backButton().at(Anchor::topLeft, {margin, -margin}).size(92, 92).closes(screen);
 
-    const Panel list = screen.scrollList(-rowOverlap).named("Move list");
-    list.at(Anchor::topRight, {-margin - 100, -listTop}).size(listWidth, listBottom - listTop);
+    // On a paper card, so that a row cut off by the scrolling ends at an edge rather than in the air.
+    const Panel card = screen.box("Moves").background("card_paper").at(Anchor::topRight, {-margin - 100, -listTop});
+    card.size(listWidth + 2 * cardBorder, listBottom - listTop + 2 * cardBorder);
+    const Panel list = card.scrollList(-rowOverlap).named("Move list");
+    list.at(Anchor::topLeft, {cardBorder, -cardBorder}).size(listWidth, listBottom - listTop);
     Panel(list.content()).height(0);
-    analyser->moveListPanel = list;
+    analyser->moveListPanel = card;
     analyser->movesList = list.content()->get<Rect>();
     analyser->analiseMoveTemplate = rowTemplate();
 

@@ -29,17 +29,20 @@ Panel addChoice(const Panel& row, const std::string& name, const std::string& de
     return tile;
 }
 
-void addClockChoices(const Panel& sheet, Ref<ModesController> modes) {
+std::vector<Panel> addClockChoices(const Panel& sheet, Ref<ModesController> modes) {
     sheet.heading("Clock");
     const Panel row = sheet.row(10);
+    std::vector<Panel> tiles;
     const auto add = [&](const char* name, const char* detail, void (ModesController::*choose)()) {
-        modes->outlines.push_back(addChoice(row, name, detail).onClick(modes, choose).child("Chosen"));
+        const Panel tile = tiles.emplace_back(addChoice(row, name, detail).onClick(modes, choose));
+        modes->outlines.push_back(tile.child("Chosen"));
     };
     add("Classic", "60 s a move", &ModesController::SetClassicMode);
     add("Bullet 5", "5 minutes", &ModesController::SetBullet5Mode);
     add("Bullet 5+2", "5 min + 2 s", &ModesController::SetBullet52Mode);
     add("Standard 10", "10 minutes", &ModesController::SetStandard10Mode);
     add("Standard 30", "30 minutes", &ModesController::SetStandard30Mode);
+    return tiles;
 }
 
 void addSideChoices(const Panel& sheet, Ref<SetGameMode> setter) {
@@ -74,12 +77,15 @@ Ref<SetGameMode> addSetUp(const Battle& battle) {
 void addOpening(const Battle& battle) {
     const Ref<SetGameMode> setter = addSetUp(battle);
     const Panel popup = battle.canvas.popup("Prepare for battle", 1400).named("Opening").spacing(14);
-    addClockChoices(popup, battle.modes);
+    const std::vector<Panel> clocks = addClockChoices(popup, battle.modes);
     if (SetGameMode::singlePlayer()) addSideChoices(popup, setter);
 
-    const Panel buttons = popup.row().padding({0, 22, 0, 0});
+    const Panel buttons = popup.row().padding({0, 22, 0, 0}).align(Anchor::center);
     leadsToMainMenu(buttons.button("Back").withIcon("back").shortcut(Key::Escape));
     buttons.spacer();
+    // The battle button stays shut until a clock is chosen; this says so.
+    const Panel hint = buttons.note("Choose a clock first").named("Clock hint").color(Theme::vermilion).oneLine();
+    for (const Panel& clock : clocks) clock.closes(hint);
     const Panel begin = buttons.button("Battle", Tone::Red).withIcon("battle").width(420).closes(popup);
     if (SetGameMode::singlePlayer()) {
         begin.onClick(setter, &SetGameMode::applySide);
@@ -116,6 +122,8 @@ void addPauseMenu(const Battle& battle) {
     const Panel area = battle.canvas.screen("Pause menu").hidden();
     menu->menuArea = area;
     const Panel popup = area.popup("Menu", 680).spacing(12);
+    // The clocks of a match never stop for the menu, and a player should not have to find that out.
+    popup.note("The clock keeps running.").named("Clock note").align(Anchor::center).oneLine();
     popup.button("Resume", Tone::Red).withIcon("play").shortcut(Key::Escape).onClick(menu, &MenuController::Back);
 
     const auto askFirst = [&](const char* label, const char* icon, const char* question, const char* yes) {
@@ -123,13 +131,14 @@ void addPauseMenu(const Battle& battle) {
         popup.button(label).withIcon(icon).opens(asking.popup);
         return asking.yes;
     };
-    // The same options as in the main menu; the match's interface follows them at once.
+    // The options page of the main menu, in place of the menu while it is open; the match's interface follows it.
     const Panel options = area.screen("Options").hidden();
-    options.dim(0.75f);
-    const Panel pages = buildOptionPages(
-        options, SoundManager::Instance ? SoundManager::Instance->AudioSource() : nullptr, battle.interfaceOptions);
-    pages.iconButton("close", "Close").at(Anchor::topRight, {24, 24}).shortcut(Key::Escape).closes(options);
-    popup.button("Options").withIcon("settings").opens(options);
+    options.dim(0.75f); // the match's own buttons lie under the header and the way back
+    options.header("Options");
+    buildOptionPages(options.body(), SoundManager::Instance ? SoundManager::Instance->AudioSource() : nullptr,
+                     battle.interfaceOptions);
+    options.backButton().closes(options).opens(popup);
+    popup.button("Options").withIcon("settings").closes(popup).opens(options);
 
     askFirst("Offer draw", "draw", "End this battle with no victor?", "Offer")
         .onClick(menu, &MenuController::OfferDraw);
