@@ -54,6 +54,8 @@ public:
     bool setRoomOpen(bool open);
     // Takes effect here at once, line or no line; calls already made still arrive. Also ends a search, at any step.
     void leaveRoom(bool keepSeat);
+    // Whether the server has confirmed every leave; until then other players may still find the room.
+    bool leavesConfirmed() const { return unconfirmedLeaves.empty(); }
 
     // The room as last known, also while the line is down; null when there is none.
     const wire::Room* room() const { return seat ? &seat->room : nullptr; }

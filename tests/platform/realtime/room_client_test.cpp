@@ -159,6 +159,8 @@ TEST_F(RoomClientTest, ASearchEndedWhileTheRoomIsBeingMadeLeavesNoRoomBehind) {
     white.seeker->setEnabled(true);
     ASSERT_TRUE(reaches(white, State::Connected));
     EXPECT_EQ(white.client.room(), nullptr);
+    // The leave and the other player's search travel on lines of their own, in either order.
+    ASSERT_TRUE(stepUntilHeard([&] { return white.client.leavesConfirmed(); }));
 
     black.client.connect();
     ASSERT_TRUE(reaches(black, State::InRoom));
