@@ -1,5 +1,7 @@
 // From the launch of a fresh process to a main menu that has been drawn and has answered a tap; and, to tell the
 // game's own work from that of drawing the first frame, to a menu that is built and answers but is not yet drawn.
+// The drawn frame is read back, which waits until every pixel is painted, and its colours are counted to see that it
+// holds the menu; it is not saved, since a player waits for no picture file.
 #include "driver/child_game.h"
 #include "driver/seeded_profile.h"
 #include "repetitions.h"
@@ -7,10 +9,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fmt/format.h>
+
 #include <optional>
+#include <string>
 
 namespace kestrava {
 namespace {
+
+// The menu holds over a thousand; its landscape or its panels alone, a few hundred; a blank frame, one.
+constexpr int leastColours = 900;
 
 void launch(benchmark::State& state, bool drawn) {
     for (auto _ : state) {
@@ -25,8 +33,14 @@ void launch(benchmark::State& state, bool drawn) {
         state.ResumeTiming();
 
         std::optional<ChildGame> game(options);
-        if (drawn) game->screenshot("/dev/null"); // also pays for a PNG, which the game itself does not
+        const int colours = drawn ? std::stoi(game->command("frame")) : leastColours;
         game->tap(state.range(0) == 0 ? "Play offline" : "Options");
+
+        if (colours < leastColours) {
+            state.SkipWithError(fmt::format("the menu was not drawn: the frame has {} colours", colours).c_str());
+            break;
+        }
+        if (drawn) state.counters["colours"] = colours;
 
         state.PauseTiming();
         game.reset();

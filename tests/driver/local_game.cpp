@@ -18,6 +18,7 @@
 
 #include <fmt/format.h>
 
+#include <bitset>
 #include <charconv>
 #include <iomanip>
 #include <map>
@@ -105,7 +106,9 @@ std::string LocalGame::command(const std::string& line) {
     } else if (verb == "until") {
         waitFor(unquoted(rest));
     } else if (verb == "shot") {
-        saveScreenshot(rest);
+        drawFrame().savePng(rest);
+    } else if (verb == "frame") {
+        return describeFrame();
     } else if (const auto action = actions.find(verb); action != actions.end()) {
         action->second();
         step(settleFrames);
@@ -248,10 +251,21 @@ void LocalGame::resize(const std::string& size) {
     if (easel) easel->context.resize(*pixels);
 }
 
-void LocalGame::saveScreenshot(const std::string& file) {
+Texture LocalGame::drawFrame() {
     if (!easel) easel = std::make_unique<Easel>();
     easel->display.draw();
-    Renderer::readPixels(screenSize()).savePng(file);
+    return Renderer::readPixels(screenSize());
+}
+
+// Colours that differ only below the top five bits of each channel count as one.
+std::string LocalGame::describeFrame() {
+    const Texture picture = drawFrame();
+    std::bitset<1 << 15> seen;
+    for (std::size_t pixel = 0; pixel < picture.pixels.size(); pixel += 4) {
+        const auto top = [&](std::size_t channel) { return std::size_t{picture.pixels[pixel + channel]} >> 3; };
+        seen.set(top(0) << 10 | top(1) << 5 | top(2));
+    }
+    return fmt::format("{} colour{}\n", seen.count(), seen.count() == 1 ? "" : "s");
 }
 
 } // namespace kestrava

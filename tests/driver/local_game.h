@@ -3,6 +3,7 @@
 #pragma once
 
 #include "driver/game.h"
+#include "platform/assets/texture.h"
 #include "platform/core/math.h"
 #include "scenes/scenes.h"
 
@@ -39,7 +40,8 @@ private:
     void turnWheel(const std::string& notches);
     void pressKeys(const std::string& names);
     void resize(const std::string& size);
-    void saveScreenshot(const std::string& file);
+    Texture drawFrame();
+    std::string describeFrame();
 
     float speed;
     std::chrono::steady_clock::time_point nextFrameDue;

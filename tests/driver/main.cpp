@@ -21,7 +21,8 @@ constexpr const char* commands = R"(Commands, one a line; each answer ends with 
   wait SECONDS            of game time
   until TEXT              wait for a text to show, at most 30 seconds
   size WxH                resize the window
-  shot FILE.png)";
+  shot FILE.png
+  frame                   draw a frame without saving it, and count its colours)";
 
 void reportError(const std::exception& error) {
     std::string reason = error.what();

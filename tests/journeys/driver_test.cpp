@@ -60,6 +60,18 @@ TEST_F(Driver, TapsAnObjectInTheWorldUnlessTheInterfaceIsInTheWay) {
     expectRefusal(game, "tap e2", "under the interface");
 }
 
+TEST_F(Driver, CountsTheColoursOfAFrame) {
+    Game& game = start([] {
+        const auto camera = SceneObject::create("Camera")->add<Camera>();
+        camera->backdrop = Backdrop::Plain;
+        camera->color = rgb(0x2a6041);
+    });
+    EXPECT_EQ(game.command("frame"), "1 colour\n");
+    Panel::canvas("Canvas").text("Kestrava");
+    game.wait(0.1f);
+    EXPECT_GT(std::stoi(game.command("frame")), 2) << "the letters' edges are shades between them and the backdrop";
+}
+
 TEST_F(Journey, AFailedLoadIsToldAndTheGameGoesOn) {
     Game& game = start();
     Panel::canvas("Left behind").text("Still here");
@@ -77,6 +89,7 @@ TEST_F(Driver, RunsGamesInProcessesOfTheirOwn) {
     const std::string file = dataFolder.path() + "/shot.png";
     again.screenshot(file);
     EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_GT(std::stoi(again.command("frame")), 900) << "as many as the start-up benchmark counts on in the menu";
     expectRefusal(other, "tap Nothing at all", "there is no");
     other.wait(0.1f);
     other.kill();

@@ -4,6 +4,7 @@
 // An asset type T says how it is read; read() may run on any thread, and throws when the file is broken:
 //     static constexpr std::array extensions{".png"};
 //     static T read(const AssetFile& file);
+// or read(AssetFile&& file), to keep the file's bytes without copying them.
 #pragma once
 
 #include "platform/core/component.h"
@@ -38,13 +39,13 @@ namespace detail {
 struct AssetKind {
     std::type_index type;
     std::span<const char* const> extensions;
-    Asset<void> (*read)(const AssetFile&);
+    Asset<void> (*read)(AssetFile&&);
 };
 
 template <class T>
 AssetKind assetKind() {
     return {typeid(T), T::extensions,
-            [](const AssetFile& file) -> Asset<void> { return std::make_shared<const T>(T::read(file)); }};
+            [](AssetFile&& file) -> Asset<void> { return std::make_shared<const T>(T::read(std::move(file))); }};
 }
 
 bool assetExists(const AssetKind& kind, const std::string& key);

@@ -1,6 +1,7 @@
 #include "platform/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -31,15 +32,23 @@ bool writeAll(int descriptor, std::string_view bytes) {
 
 } // namespace
 
+// Read straight into a string of the file's size, and one byte more to meet its end; a file that grows meanwhile is
+// read to its end all the same.
 std::optional<std::string> readWholeFile(const std::string& path) {
     const OpenFile file(path, O_RDONLY);
     if (file.descriptor < 0) return {};
-    std::string bytes;
-    char block[65536];
-    while (const ssize_t count = ::read(file.descriptor, block, sizeof block)) {
+    struct stat status {};
+    const bool sized = ::fstat(file.descriptor, &status) == 0 && status.st_size > 0;
+    std::string bytes(sized ? static_cast<std::size_t>(status.st_size) + 1 : std::size_t{65536}, '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) bytes.resize(2 * bytes.size());
+        const ssize_t count = ::read(file.descriptor, bytes.data() + filled, bytes.size() - filled);
+        if (count == 0) break;
         if (count < 0 && errno != EINTR) return {};
-        if (count > 0) bytes.append(block, static_cast<std::size_t>(count));
+        if (count > 0) filled += static_cast<std::size_t>(count);
     }
+    bytes.resize(filled);
     return bytes;
 }
 

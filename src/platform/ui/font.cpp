@@ -26,7 +26,7 @@ constexpr float subpixels = 64;
 
 struct FontFile {
     static constexpr std::array extensions{".ttf"};
-    static FontFile read(const AssetFile& file) { return {file.bytes}; }
+    static FontFile read(AssetFile&& file) { return {std::move(file.bytes)}; }
 
     std::string bytes;
 };

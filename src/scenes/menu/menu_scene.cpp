@@ -81,8 +81,9 @@ Panel MenuScene::notice(std::string title, std::string message) const {
 
 void buildMainMenu() {
     // The screens below ask for their pictures one by one; reading them side by side first shows the menu sooner.
+    // The large pictures of a battle's end come last, since the menu shows none of them at first.
     for (const char* part : {" fog", "", " places", " icons", " slots", " resources", " rewards", " tiers", " flags",
-                             " end", " results", " joystick", " weapons"}) {
+                             " results", " joystick", " weapons", " end"}) {
         Assets::preload<Texture>(Assets::keysWithLabel(std::string("interface") + part));
     }
     const Ref<SceneObject> services = addServices();

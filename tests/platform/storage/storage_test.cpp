@@ -1,4 +1,5 @@
 #include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
 #include "platform/storage/settings_store.h"
 #include "support/scene_test.h"
 
@@ -33,6 +34,22 @@ TEST_F(StorageTest, EveryDamagedSettingsFileIsKept) {
     }
     EXPECT_EQ(DataFolder::read("settings.json.damaged"), "{\"a\":");
     EXPECT_EQ(DataFolder::read("settings.json.damaged2"), "[1]");
+}
+
+// Whatever its size, and also where the file system gives none, as for the kernel's own files.
+TEST_F(StorageTest, AFileIsReadWhole) {
+    std::string large;
+    for (int index = 0; large.size() < 300'000; ++index) large += std::to_string(index) + '\n';
+    for (const std::string& bytes : {std::string(), std::string("x"), large}) {
+        DataFolder::write("whole", bytes);
+        EXPECT_EQ(readWholeFile(DataFolder::pathOf("whole")), bytes) << bytes.size() << " bytes";
+    }
+    const std::optional<std::string> maps = readWholeFile("/proc/self/smaps"); // of a size beyond a first guess
+    ASSERT_TRUE(maps);
+    EXPECT_GT(maps->size(), 100'000);
+    EXPECT_EQ(maps->substr(maps->rfind('\n', maps->size() - 2) + 1, 8), "VmFlags:") << "its last line";
+    EXPECT_FALSE(readWholeFile(DataFolder::pathOf("absent")));
+    EXPECT_FALSE(readWholeFile(DataFolder::pathOf(""))) << "a folder";
 }
 
 TEST_F(StorageTest, FailuresAreReported) {

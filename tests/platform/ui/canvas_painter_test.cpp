@@ -90,6 +90,28 @@ TEST_F(CanvasPainterTest, AnImageShowsWhatACameraDrewInThisFrame) {
     }
 }
 
+// Far smaller than its picture, an image takes the mean colour of what shows of it, however odd the picture's sides.
+TEST_F(CanvasPainterTest, APictureShownSmallMixesOnlyItsVisiblePixels) {
+    const auto checkered = [](glm::ivec2 sides) {
+        Texture texture{.width = sides.x, .height = sides.y};
+        for (int pixel = 0; pixel < sides.x * sides.y; ++pixel) {
+            const bool red = (pixel % sides.x + pixel / sides.x) % 2 == 0;
+            texture.pixels.insert(texture.pixels.end(), {std::uint8_t(red ? 255 : 0), std::uint8_t(red ? 0 : 255), 0,
+                                                         std::uint8_t(red ? 255 : 0)}); // else transparent green
+        }
+        return std::make_shared<Texture>(texture);
+    };
+    const std::vector<glm::ivec2> sides{{256, 256}, {255, 129}, {33, 1}, {1, 65}, {1000, 3}};
+    for (std::size_t index = 0; index < sides.size(); ++index)
+        addBox(canvas, {10 * static_cast<float>(index), 0}, {4, 4})->add<Image>(checkered(sides[index]));
+    draw();
+    for (std::size_t index = 0; index < sides.size(); ++index) {
+        const glm::ivec3 seen = at(10 * static_cast<int>(index) + 2, 2);
+        EXPECT_NEAR(seen.r, 128, 12) << sides[index].x << "x" << sides[index].y;
+        EXPECT_LE(seen.g, 2) << sides[index].x << "x" << sides[index].y;
+    }
+}
+
 TEST_F(CanvasPainterTest, TextLooksTheSameAfterTheGlyphSheetHasOverflowed) {
     const auto text = addBox(canvas, {}, {1920, 1080})->add<Text>("WAKIZASHI");
     text->size = 200;
