@@ -3,6 +3,7 @@
 #include "driver/menu.h"
 #include "driver/seeded_profile.h"
 #include "platform/core/game_clock.h"
+#include "platform/core/process.h"
 #include "platform/input/device.h"
 #include "platform/render/mesh_view.h"
 #include "platform/storage/data_folder.h"
@@ -161,6 +162,43 @@ TEST_F(MenuJourney, WhatIsMadeAfterErasingAllDataSurvivesTheNextLaunch) {
     makeAccount(game, "Tomoe", "Satoshi");
     EXPECT_EQ(Accounts::GetAccountCount(), 1);
     EXPECT_TRUE(restart().sees("Tomoe"));
+}
+
+// Each question of the menu closes by its corner as by Escape, and doing so answers nothing.
+TEST_F(MenuJourney, TheMenusQuestionsCloseWithoutAnswering) {
+    seedAccount(dataFolder.path());
+    Game& game = start();
+    const std::tuple<std::vector<std::string>, std::string, std::string> questions[] = {
+        {{"Quit"}, "Leave Kestrava?", "Your progress is saved"},
+        {{"Options", "Erase all data"}, "Erase all data?", "Every account on this device"},
+        {{"Profile", "Delete account"}, "Delete this account?", "lost for good"}};
+    for (const auto& [steps, title, question] : questions) {
+        for (const char* way : {"close", "Escape"}) {
+            for (const std::string& step : steps) game.tap(step);
+            ASSERT_TRUE(game.sees(question)) << title;
+            if (way == std::string("close"))
+                game.tap(title + " popup/Close");
+            else
+                game.key("Escape");
+            EXPECT_FALSE(game.sees(question)) << title << " by " << way;
+            if (steps.size() > 1) game.tap("Back");
+        }
+    }
+    EXPECT_FALSE(quitRequested());
+    EXPECT_EQ(Accounts::GetAccountCount(), 1);
+    EXPECT_TRUE(DataFolder::exists("Character0101"));
+
+    for (const char* step : {"Options", "Erase all data", "Erase"}) game.tap(step);
+    for (const char* way : {"close", "Escape"}) {
+        game.tap("Army");
+        ASSERT_TRUE(game.sees("Make an account first"));
+        if (way == std::string("close"))
+            game.tap("No account popup/Close");
+        else
+            game.key("Escape");
+        EXPECT_FALSE(game.sees("Make an account first")) << way;
+        EXPECT_FALSE(game.sees("Choose your clan")) << way;
+    }
 }
 
 TEST_F(MenuJourney, TheProfileShowsStatisticsAndHistory) {

@@ -11,7 +11,7 @@ void buildOptionsScreen(MenuScene& menu) {
     menu.optionsScreen = screen;
     buildOptionPages(screen.body(), menu.sound->audioSource);
 
-    const Confirmation erasing = menu.popups.confirmation(
+    const Confirmation erasing = menu.confirmation(
         "Erase all data?", "Every account on this device will be lost, with its army and its history.", "Erase");
     erasing.yes.onClick(menu.accounts, &Accounts::RemoveAllData);
     screen.iconButton("trash", "Erase all data").at(Anchor::topRight, {-Theme::screenMargin, -32}).opens(erasing.popup);
