@@ -102,9 +102,38 @@ TEST_F(MenuJourney, TheFormRefusesGapsImpossibleDatesAndTheYoung) {
         EXPECT_EQ(choices[place]->avatarImage->sprite->name, std::to_string(place));
     }
     EXPECT_THROW(game.tap("Back"), GameError);
+    EXPECT_TRUE(game.sees("Choose a face to finish your account"));
     EXPECT_THROW(game.tap("Continue"), GameError);
     EXPECT_THROW(game.tap("Avatar choice#11"), GameError);
     EXPECT_NO_THROW(game.tap("Avatar choice#10"));
+}
+
+// From the profile the page has a way back, by its button or Escape, and leaving that way changes nothing.
+TEST_F(MenuJourney, AnotherFaceIsChosenFromTheProfileOrNot) {
+    seedAccount(dataFolder.path(), {.PlayerName = "Kenji", .AvatarId = 1});
+    Game& game = start();
+    game.tap("Profile");
+    for (const char* way : {"Back", "Escape"}) {
+        game.tap("Change avatar");
+        game.waitFor("Choose your face");
+        game.wait(0.1f);
+        EXPECT_FALSE(game.sees("finish your account")) << way;
+        game.tap("Avatar choice#5");
+        if (way == std::string("Back"))
+            game.tap("Back");
+        else
+            game.key("Escape");
+        EXPECT_TRUE(game.sees("Change avatar")) << way;
+        EXPECT_EQ(PlayerData::Account->AvatarId, 1) << way;
+    }
+    game.tap("Change avatar");
+    game.waitFor("Choose your face");
+    game.wait(0.1f);
+    game.tap("Avatar choice#5");
+    game.tap("Continue");
+    EXPECT_TRUE(game.sees("Change avatar"));
+    SettingsStore::reload();
+    EXPECT_EQ(SettingsStore::getInt("AvatarId0"), 4);
 }
 
 TEST_F(MenuJourney, LeavingTheFormKeepsTheCurrentAccountsClan) {
