@@ -103,6 +103,7 @@ TEST_F(MenuJourney, TheFormRefusesGapsImpossibleDatesAndTheYoung) {
     }
     EXPECT_THROW(game.tap("Back"), GameError);
     EXPECT_TRUE(game.sees("Choose a face to finish your account"));
+    EXPECT_FALSE(game.sees("Yours")); // not even the face that a new account starts with
     EXPECT_THROW(game.tap("Continue"), GameError);
     EXPECT_THROW(game.tap("Avatar choice#11"), GameError);
     EXPECT_NO_THROW(game.tap("Avatar choice#10"));
@@ -118,6 +119,8 @@ TEST_F(MenuJourney, AnotherFaceIsChosenFromTheProfileOrNot) {
         game.waitFor("Choose your face");
         game.wait(0.1f);
         EXPECT_FALSE(game.sees("finish your account")) << way;
+        for (const Ref<AvatarItem>& choice : findComponents<AvatarItem>())
+            EXPECT_EQ(choice->currentMark->active(), choice->Id == 1) << choice->Id;
         game.tap("Avatar choice#5");
         if (way == std::string("Back"))
             game.tap("Back");

@@ -18,6 +18,9 @@ Ref<AvatarItem> makeAvatarTemplate() {
     const Panel locker = tile.swatch(Color(vec3(Theme::ink), 0.45f)).stretch(4);
     locker.icon("lock", 72);
     item->locker = locker;
+    const Panel current = tile.swatch(Color(vec3(Theme::ink), 0.85f)).named("Current").at(Anchor::bottom, {0, 4});
+    current.size(188, 46).text("Yours").font(Font::Bold).textSize(26).color(Theme::gold).align(Anchor::center);
+    item->currentMark = current.hidden();
     const Panel border = tile.image("frame_red").stretch(-10);
     border.image("round_red").at(Anchor::bottomRight, {8, -8}).size(76, 76).icon("check", 40);
     item->border = border;
