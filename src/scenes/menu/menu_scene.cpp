@@ -80,7 +80,7 @@ Panel MenuScene::notice(std::string title, std::string message) const {
 }
 
 Confirmation MenuScene::confirmation(std::string title, std::string question, std::string yes) const {
-    const Confirmation asking = popups.confirmation(std::move(title), std::move(question), std::move(yes));
+    Confirmation asking = popups.confirmation(std::move(title), std::move(question), std::move(yes));
     asking.no.get<Button>()->shortcut.reset();
     asking.popup.closeButton();
     return asking;
