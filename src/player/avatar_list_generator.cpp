@@ -70,10 +70,13 @@ void AvatarListGenerator::LoadAllAvatars() {
 
 void AvatarListGenerator::showChoices(std::vector<Sprite> sprites) {
     std::ranges::stable_sort(sprites, {}, numberOf);
+    const AccountPtr& account = PlayerData::Account;
+    const int worn = account && Accounts::hasChosenAvatar(*account) ? account->AvatarId : -1;
     for (int id = 0; id < std::ssize(sprites); ++id) {
         const Ref<AvatarItem> item = copyOf(avatarTemplate, contentParent);
         item->Setup(sprites[id], id, id > openedAvatarMaxIndex);
         item->clicked.add(this, &AvatarListGenerator::OnItemClicked);
+        if (item->currentMark) item->currentMark->setActive(id == worn);
     }
 }
 

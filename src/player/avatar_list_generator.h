@@ -19,6 +19,7 @@ public:
     Ref<SceneObject> border;
     Ref<Button> button;
     Ref<SceneObject> locker;
+    Ref<SceneObject> currentMark; // shown on the face that the account wears now; may be left unset
     int Id = 0;
     Event<Ref<AvatarItem>> clicked;
 

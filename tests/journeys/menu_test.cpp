@@ -3,6 +3,7 @@
 #include "driver/menu.h"
 #include "driver/seeded_profile.h"
 #include "platform/core/game_clock.h"
+#include "platform/core/process.h"
 #include "platform/input/device.h"
 #include "platform/render/mesh_view.h"
 #include "platform/storage/data_folder.h"
@@ -101,9 +102,41 @@ TEST_F(MenuJourney, TheFormRefusesGapsImpossibleDatesAndTheYoung) {
         EXPECT_EQ(choices[place]->avatarImage->sprite->name, std::to_string(place));
     }
     EXPECT_THROW(game.tap("Back"), GameError);
+    EXPECT_TRUE(game.sees("Choose a face to finish your account"));
+    EXPECT_FALSE(game.sees("Yours")); // not even the face that a new account starts with
     EXPECT_THROW(game.tap("Continue"), GameError);
     EXPECT_THROW(game.tap("Avatar choice#11"), GameError);
     EXPECT_NO_THROW(game.tap("Avatar choice#10"));
+}
+
+// From the profile the page has a way back, by its button or Escape, and leaving that way changes nothing.
+TEST_F(MenuJourney, AnotherFaceIsChosenFromTheProfileOrNot) {
+    seedAccount(dataFolder.path(), {.PlayerName = "Kenji", .AvatarId = 1});
+    Game& game = start();
+    game.tap("Profile");
+    for (const char* way : {"Back", "Escape"}) {
+        game.tap("Change avatar");
+        game.waitFor("Choose your face");
+        game.wait(0.1f);
+        EXPECT_FALSE(game.sees("finish your account")) << way;
+        for (const Ref<AvatarItem>& choice : findComponents<AvatarItem>())
+            EXPECT_EQ(choice->currentMark->active(), choice->Id == 1) << choice->Id;
+        game.tap("Avatar choice#5");
+        if (way == std::string("Back"))
+            game.tap("Back");
+        else
+            game.key("Escape");
+        EXPECT_TRUE(game.sees("Change avatar")) << way;
+        EXPECT_EQ(PlayerData::Account->AvatarId, 1) << way;
+    }
+    game.tap("Change avatar");
+    game.waitFor("Choose your face");
+    game.wait(0.1f);
+    game.tap("Avatar choice#5");
+    game.tap("Continue");
+    EXPECT_TRUE(game.sees("Change avatar"));
+    SettingsStore::reload();
+    EXPECT_EQ(SettingsStore::getInt("AvatarId0"), 4);
 }
 
 TEST_F(MenuJourney, LeavingTheFormKeepsTheCurrentAccountsClan) {
@@ -161,6 +194,43 @@ TEST_F(MenuJourney, WhatIsMadeAfterErasingAllDataSurvivesTheNextLaunch) {
     makeAccount(game, "Tomoe", "Satoshi");
     EXPECT_EQ(Accounts::GetAccountCount(), 1);
     EXPECT_TRUE(restart().sees("Tomoe"));
+}
+
+// Each question of the menu closes by its corner as by Escape, and doing so answers nothing.
+TEST_F(MenuJourney, TheMenusQuestionsCloseWithoutAnswering) {
+    seedAccount(dataFolder.path());
+    Game& game = start();
+    const std::tuple<std::vector<std::string>, std::string, std::string> questions[] = {
+        {{"Quit"}, "Leave Kestrava?", "Your progress is saved"},
+        {{"Options", "Erase all data"}, "Erase all data?", "Every account on this device"},
+        {{"Profile", "Delete account"}, "Delete this account?", "lost for good"}};
+    for (const auto& [steps, title, question] : questions) {
+        for (const char* way : {"close", "Escape"}) {
+            for (const std::string& step : steps) game.tap(step);
+            ASSERT_TRUE(game.sees(question)) << title;
+            if (way == std::string("close"))
+                game.tap(title + " popup/Close");
+            else
+                game.key("Escape");
+            EXPECT_FALSE(game.sees(question)) << title << " by " << way;
+            if (steps.size() > 1) game.tap("Back");
+        }
+    }
+    EXPECT_FALSE(quitRequested());
+    EXPECT_EQ(Accounts::GetAccountCount(), 1);
+    EXPECT_TRUE(DataFolder::exists("Character0101"));
+
+    for (const char* step : {"Options", "Erase all data", "Erase"}) game.tap(step);
+    for (const char* way : {"close", "Escape"}) {
+        game.tap("Army");
+        ASSERT_TRUE(game.sees("Make an account first"));
+        if (way == std::string("close"))
+            game.tap("No account popup/Close");
+        else
+            game.key("Escape");
+        EXPECT_FALSE(game.sees("Make an account first")) << way;
+        EXPECT_FALSE(game.sees("Choose your clan")) << way;
+    }
 }
 
 TEST_F(MenuJourney, TheProfileShowsStatisticsAndHistory) {

@@ -36,7 +36,7 @@ Panel addPlayerCard(Panel screen, const MenuScene& menu) {
 
 void buildNoAccountPopup(const MenuScene& menu) {
     const Confirmation asking =
-        menu.popups.confirmation("No account", "An army needs a commander. Make an account first.", "Create account");
+        menu.confirmation("No account", "An army needs a commander. Make an account first.", "Create account");
     asking.yes.onClick(menu.accountForm, &AccountCreator::begin);
     menu.panels->dontHaveAccountPopup = asking.popup;
 }
@@ -61,7 +61,7 @@ void buildMainScreen(MenuScene& menu) {
 
     const Panel player = addPlayerCard(screen, menu);
     const Panel quit = screen.iconButton("exit", "Quit").at(Anchor::bottomRight, {-Theme::screenMargin, 32});
-    const Confirmation leaving = menu.popups.confirmation("Leave Kestrava?", "Your progress is saved.", "Leave");
+    const Confirmation leaving = menu.confirmation("Leave Kestrava?", "Your progress is saved.", "Leave");
     leaving.yes.onClick(quit.add<ExitGameUI>(), &ExitGameUI::OnButtonClicked);
     quit.opens(leaving.popup);
     buildNoAccountPopup(menu);

@@ -79,6 +79,13 @@ Panel MenuScene::notice(std::string title, std::string message) const {
     return popup;
 }
 
+Confirmation MenuScene::confirmation(std::string title, std::string question, std::string yes) const {
+    Confirmation asking = popups.confirmation(std::move(title), std::move(question), std::move(yes));
+    asking.no.get<Button>()->shortcut.reset();
+    asking.popup.closeButton();
+    return asking;
+}
+
 void buildMainMenu() {
     // The screens below ask for their pictures one by one; reading them side by side first shows the menu sooner.
     // The large pictures of a battle's end come last, since the menu shows none of them at first.

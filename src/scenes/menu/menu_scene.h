@@ -32,6 +32,8 @@ struct MenuScene {
     Panel screen(const std::string& title) const;
     // A hidden popup that says one thing.
     Panel notice(std::string title, std::string message) const;
+    // A hidden popup that asks first. Its close button, which Escape presses, does what "Cancel" does.
+    Confirmation confirmation(std::string title, std::string question, std::string yes) const;
 };
 
 void buildMainMenu();

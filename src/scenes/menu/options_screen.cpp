@@ -11,10 +11,15 @@ void buildOptionsScreen(MenuScene& menu) {
     menu.optionsScreen = screen;
     buildOptionPages(screen.body(), menu.sound->audioSource);
 
-    const Confirmation erasing = menu.popups.confirmation(
+    const Confirmation erasing = menu.confirmation(
         "Erase all data?", "Every account on this device will be lost, with its army and its history.", "Erase");
     erasing.yes.onClick(menu.accounts, &Accounts::RemoveAllData);
-    screen.iconButton("trash", "Erase all data").at(Anchor::topRight, {-Theme::screenMargin, -32}).opens(erasing.popup);
+    // Named in words: a bare bin beside the title could as well mean the options.
+    screen.button("Erase all data")
+        .withIcon("trash")
+        .width(400)
+        .at(Anchor::topRight, {-Theme::screenMargin, -38})
+        .opens(erasing.popup);
 }
 
 } // namespace kestrava

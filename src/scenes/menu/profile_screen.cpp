@@ -25,7 +25,7 @@ void addFlag(Panel parent) {
 }
 
 void addDeleteButton(Panel sheet, const MenuScene& menu) {
-    const Confirmation asking = menu.popups.confirmation(
+    const Confirmation asking = menu.confirmation(
         "Delete this account?", "Its army, its progress and its history will be lost for good.", "Delete");
     asking.yes.onClick(menu.accounts, &Accounts::DeleteAccount);
     sheet.button("Delete account").withIcon("trash").opens(asking.popup);
