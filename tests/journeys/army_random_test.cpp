@@ -15,6 +15,8 @@
 #include "screens/ui_item.h"
 #include "shell/main_menu_panel_switcher.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <random>
 #include <set>
@@ -159,12 +161,12 @@ TEST_F(RandomArmyJourney, RandomTapsAndDragsOverTheArmyEditorLoseAndDoubleNobody
         const std::string& place = player.pick(places);
         switch (turn % 8) {
         case 0:
-        case 1: player.play("drag " + name + " to " + place, [&] { game.drag(name, place); }); break;
+        case 1: player.play(fmt::format("drag {} to {}", name, place), [&] { game.drag(name, place); }); break;
         case 2: player.play("tap " + name, [&] { game.tap(name); }); break;
         case 3: player.play("tap " + place, [&] { game.tap(place); }); break;
         case 4:
             // Cut short: the screen closes or is rebuilt while a card is carried.
-            player.play("carry " + name + " over " + place + " and close", [&] {
+            player.play(fmt::format("carry {} over {} and close", name, place), [&] {
                 game.press(name);
                 game.moveTo(place);
                 if (player.chance(0.5)) {
@@ -237,8 +239,8 @@ TEST_F(RandomArmyJourney, RandomDragsOverTheInventoryLoseAndDoubleNoItem) {
 
     int changes = 0;
     inventory->weaponSwitched.add([&](Character*, int) { ++changes; });
-    ItemsService::Instance->equipped.add([&](Character*, ItemPtr) { ++changes; });
-    ItemsService::Instance->unequipped.add([&](Character*, ItemPtr) { ++changes; });
+    ItemsService::Instance->equipped.add([&](Character*, const ItemPtr&) { ++changes; });
+    ItemsService::Instance->unequipped.add([&](Character*, const ItemPtr&) { ++changes; });
     for (int turn = 0; turn < 160; ++turn) {
         tidy(player, editor);
         if (!inventory->object().activeInScene()) {
@@ -263,10 +265,10 @@ TEST_F(RandomArmyJourney, RandomDragsOverTheInventoryLoseAndDoubleNoItem) {
                 }
             }
             const std::string to = !fitting.empty() && player.chance(0.7) ? player.pick(fitting) : widget;
-            player.play("drag " + title + " to " + to, [&] { game.drag(title, to); });
+            player.play(fmt::format("drag {} to {}", title, to), [&] { game.drag(title, to); });
             break;
         }
-        case 2: player.play("drag " + widget + " to " + place, [&] { game.drag(widget, place); }); break;
+        case 2: player.play(fmt::format("drag {} to {}", widget, place), [&] { game.drag(widget, place); }); break;
         case 3:
             player.play("double tap", [&] {
                 game.doubleTap(player.chance(0.5) ? title : widget);

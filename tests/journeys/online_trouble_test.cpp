@@ -21,7 +21,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 class OnlineTrouble : public OnlineJourney {
 protected:
@@ -71,7 +70,7 @@ wire::Values simpleMove(std::uint8_t from, std::uint8_t to) {
 }
 
 // Squares count from a8.
-constexpr std::uint8_t d7 = 11, e7 = 12, d5 = 27, e5 = 28, e4 = 36, c3 = 42, f3 = 45, e2 = 52, b1 = 57, g1 = 62;
+constexpr std::uint8_t e7 = 12, d5 = 27, e5 = 28, e4 = 36, c3 = 42, f3 = 45, e2 = 52, b1 = 57, g1 = 62;
 
 // The lines break at seeded moments: in cinematics, between a promotion and its choice, and as moves are sent.
 TEST_F(OnlineTrouble, CutLinesLeaveBothBoardsAlikeAndEachResultRecordedOnce) {
