@@ -134,8 +134,6 @@ public:
     void Multiplayer_OpenVictoryScreen();
     void SendRPCSkip();
     void SendSkipByTap();
-    // Whether the other player has offered a draw that is still to be answered.
-    bool drawOffered() const { return remote.offerReceived; }
 
     // ---- For the developer's plain board (standalone.cpp)
 
