@@ -47,6 +47,18 @@ public:
             ++missed;
         }
     }
+    // Cut short: the screen closes or is rebuilt while a card is carried, and only then is it let go.
+    void carryAndClose(const std::string& card, const std::string& over, SceneObject& screen) {
+        game.press(card);
+        game.moveTo(over);
+        if (chance(0.5)) {
+            game.key("Escape");
+        } else {
+            screen.setActive(false);
+            screen.setActive(true);
+        }
+        game.release();
+    }
     std::string lastSteps() const {
         std::string all;
         for (const std::string& step : log) all += step + "\n";
@@ -165,18 +177,8 @@ TEST_F(RandomArmyJourney, RandomTapsAndDragsOverTheArmyEditorLoseAndDoubleNobody
         case 2: player.play("tap " + name, [&] { game.tap(name); }); break;
         case 3: player.play("tap " + place, [&] { game.tap(place); }); break;
         case 4:
-            // Cut short: the screen closes or is rebuilt while a card is carried.
-            player.play(fmt::format("carry {} over {} and close", name, place), [&] {
-                game.press(name);
-                game.moveTo(place);
-                if (player.chance(0.5)) {
-                    game.key("Escape");
-                } else {
-                    editor->object().setActive(false);
-                    editor->object().setActive(true);
-                }
-                game.release();
-            });
+            player.play(fmt::format("carry {} over {} and close", name, place),
+                        [&] { player.carryAndClose(name, place, editor->object()); });
             break;
         case 5:
             player.play("filter", [&] {
@@ -279,17 +281,8 @@ TEST_F(RandomArmyJourney, RandomDragsOverTheInventoryLoseAndDoubleNoItem) {
             player.play("switch set", [&] { game.tap(player.chance(0.5) ? "Weapon set 1" : "Weapon set 2"); });
             break;
         case 5:
-            player.play("carry and close", [&] {
-                game.press(player.chance(0.5) ? title : widget);
-                game.moveTo(place);
-                if (player.chance(0.5)) {
-                    game.key("Escape");
-                } else {
-                    inventory->object().setActive(false);
-                    inventory->object().setActive(true);
-                }
-                game.release();
-            });
+            player.play("carry and close",
+                        [&] { player.carryAndClose(player.chance(0.5) ? title : widget, place, inventory->object()); });
             break;
         case 6:
             player.play("another warrior", [&] {

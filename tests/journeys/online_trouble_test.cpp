@@ -27,11 +27,7 @@ protected:
     void meetAtTheBeach() {
         startBoth();
         for (Game* game : {kenji, aiko}) openBattle(*game, "Beach");
-        search(*kenji, "Standard 10");
-        const Ref<NetworkManager> network = findComponent<NetworkManager>();
-        kenji->waitUntil([&] { return network->client().state() == RoomClient::State::InRoom; }, patience);
-        search(*aiko, "Standard 10");
-        meet();
+        pairUp("Standard 10");
         EXPECT_TRUE(kenji->sees("10:00"));
         lookFromAbove();
     }
