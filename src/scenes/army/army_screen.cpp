@@ -95,8 +95,8 @@ void buildLists(Panel row, Ref<ArmyController> editor) {
     editor->allCharactersHolder->button = sheet;
 }
 
-Ref<Dropdown> addFilterChoice(Panel popup, std::string label) {
-    const Panel choice = popup.dropdown(std::move(label), {"Any"});
+Ref<Dropdown> addFilterChoice(Panel popup, const std::string& label) {
+    const Panel choice = popup.dropdown(label, {"Any"});
     const Ref<DropdawnSelector> look = choice.add<DropdawnSelector>();
     look->dropdown = choice;
     look->black = Theme::sprite("field_ink");

@@ -22,8 +22,8 @@ int thisYear() {
     return static_cast<int>(year_month_day(floor<days>(GameClock::localTime())).year());
 }
 
-Ref<Dropdown> addChoice(Panel parent, std::string label, std::vector<std::string> options) {
-    const Panel choice = parent.dropdown(std::move(label), std::move(options));
+Ref<Dropdown> addChoice(Panel parent, const std::string& label, std::vector<std::string> options) {
+    const Panel choice = parent.dropdown(label, std::move(options));
     const Ref<DropdawnSelector> look = choice.add<DropdawnSelector>();
     look->dropdown = choice;
     look->black = Theme::sprite("field_ink");
