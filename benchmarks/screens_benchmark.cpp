@@ -19,6 +19,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
+#include <iostream>
+#include <utility>
 
 namespace {
 
@@ -30,7 +33,7 @@ void frame() {
 
 // Each repetition is one action, so that the first, with nothing cached, is among those measured.
 void measure(const char* name, std::function<void()> prepare, std::function<void()> action) {
-    const auto run = [=](benchmark::State& state) {
+    const auto run = [prepare = std::move(prepare), action = std::move(action)](benchmark::State& state) {
         prepare();
         finishBackgroundWork();
         frame();
@@ -49,7 +52,7 @@ void measure(const char* name, std::function<void()> prepare, std::function<void
 
 } // namespace
 
-int main(int count, char** arguments) {
+int main(int count, char** arguments) try {
     benchmark::Initialize(&count, arguments);
     const TemporaryFolder folder;
     GameOptions options;
@@ -85,4 +88,7 @@ int main(int count, char** arguments) {
         inventory->itemWindowController->Show(items[turn++ % items.size()]);
     });
     benchmark::RunSpecifiedBenchmarks();
+} catch (const std::exception& error) {
+    std::cerr << "screens_benchmark: " << error.what() << '\n';
+    return 1;
 }

@@ -5,7 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-int main(int argumentCount, char** arguments) {
+int main(int argumentCount, char** arguments) try {
     using namespace kestrava;
 
     LaunchOptions options;
@@ -13,11 +13,8 @@ int main(int argumentCount, char** arguments) {
     addLaunchOptions(commandLine, options);
     commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the display; F11 switches while playing");
     CLI11_PARSE(commandLine, argumentCount, arguments);
-
-    try {
-        Application::run("Kestrava", options, startGame);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "kestrava: {}\n", error.what());
-        return 1;
-    }
+    Application::run("Kestrava", options, startGame);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "kestrava: {}\n", error.what());
+    return 1;
 }

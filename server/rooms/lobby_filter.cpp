@@ -12,10 +12,13 @@ using Order = std::partial_ordering;
 
 // Longer signs come before the signs they start with.
 constexpr std::pair<std::string_view, bool (*)(Order) noexcept> signs[] = {
-    {"<=", [](Order order) noexcept { return order <= 0; }}, {">=", [](Order order) noexcept { return order >= 0; }},
-    {"<>", [](Order order) noexcept { return order != 0; }}, {"!=", [](Order order) noexcept { return order != 0; }},
-    {"<", [](Order order) noexcept { return order < 0; }},   {">", [](Order order) noexcept { return order > 0; }},
-    {"=", [](Order order) noexcept { return order == 0; }},
+    {"<=", [](Order order) noexcept { return std::is_lteq(order); }},
+    {">=", [](Order order) noexcept { return std::is_gteq(order); }},
+    {"<>", [](Order order) noexcept { return std::is_neq(order); }},
+    {"!=", [](Order order) noexcept { return std::is_neq(order); }},
+    {"<", [](Order order) noexcept { return std::is_lt(order); }},
+    {">", [](Order order) noexcept { return std::is_gt(order); }},
+    {"=", [](Order order) noexcept { return std::is_eq(order); }},
 };
 
 void skipBlanks(std::string_view& text) {

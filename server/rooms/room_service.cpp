@@ -169,7 +169,8 @@ bool RoomService::handle(Client& client, wire::Call& request) {
 bool RoomService::charge(Client& client, std::size_t bytes) {
     const double earned = std::chrono::duration<double>(now - client.creditedAt).count() * limits.creditsPerSecond;
     client.creditedAt = now;
-    client.credits = std::min(client.credits + earned, limits.creditsInBurst) - static_cast<double>(1 + bytes / 1024);
+    const std::size_t cost = 1 + bytes / 1024; // a credit, and one more for each whole kilobyte
+    client.credits = std::min(client.credits + earned, limits.creditsInBurst) - static_cast<double>(cost);
     return client.credits >= 0;
 }
 

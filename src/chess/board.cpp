@@ -37,7 +37,8 @@ void cgBoard::generateHypotheticalMoves() {
 void cgBoard::_generateAllPossibleMoves(std::uint8_t width, std::uint8_t height) {
     if (width < 3 || width > 26 || height < 2 || width * height > mostSquares)
         throw std::invalid_argument("A board has 3 to 26 files, at least 2 rows and at most 128 squares");
-    if (std::ssize(squares) != width * height) throw std::invalid_argument("The position does not fit the board");
+    if (std::ssize(squares) != static_cast<std::ptrdiff_t>(width * height))
+        throw std::invalid_argument("The position does not fit the board");
     if (std::ranges::any_of(squares, [](PieceCode code) { return code < -king || code > king; }))
         throw std::invalid_argument("The position holds a code that is no piece");
 

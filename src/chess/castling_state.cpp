@@ -68,8 +68,9 @@ void CastlingState::startFrom(std::span<const PieceCode> squares) {
     _whiteRooksStart.clear();
     _blackRooksStart.clear();
     _whiteKingStart = _blackKingStart = std::nullopt;
-    for (Square square = 0; square < squares.size(); ++square) {
-        const PieceCode code = squares[square];
+    for (std::size_t index = 0; index < squares.size(); ++index) {
+        const auto square = static_cast<Square>(index);
+        const PieceCode code = squares[index];
         if (chess::typeOf(code) == chess::rook) (code > 0 ? _whiteRooksStart : _blackRooksStart).push_back(square);
         if (chess::typeOf(code) == chess::king) (code > 0 ? _whiteKingStart : _blackKingStart) = square;
     }

@@ -14,7 +14,7 @@ MovePtr moveNamed(std::string_view word, cgBoard& board) {
     if (word.size() != 4 && word.size() != 5) return nullptr;
     const auto from = board.findSquare(word.substr(0, 2));
     const auto to = board.findSquare(word.substr(2, 2));
-    const MovePtr move = from && to ? board.findMove(*from, *to) : nullptr;
+    MovePtr move = from && to ? board.findMove(*from, *to) : nullptr;
     if (!move || word.size() == 4) return move;
     move->promotionedType = typeOfLetter(std::toupper(static_cast<unsigned char>(word.back())));
     return board.promotes(*move) && isPromotionChoice(move->promotionedType) ? move : nullptr;

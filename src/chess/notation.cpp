@@ -26,7 +26,7 @@ std::string tagHeader() {
                                                         {"Date", localDateAndTime()}, {"White", "Chessplayer1"},
                                                         {"Black", "Chessplayer2"},    {"Result", result}};
     std::string text;
-    for (const auto& [name, value] : tags) text += " [" + name + " \"" + value + "\"]\n";
+    for (const auto& [name, value] : tags) text.append(" [").append(name).append(" \"").append(value).append("\"]\n");
     return text;
 }
 

@@ -75,7 +75,7 @@ std::array<ItemPtr, 2> FigureWeaponController::chooseWeapons(bool fitting) const
     })};
 }
 
-void FigureWeaponController::WeaponInstantiate(ItemPtr item, bool active) {
+void FigureWeaponController::WeaponInstantiate(const ItemPtr& item, bool active) {
     if (const auto set = setOf(item)) replaceSet(*set, item, active);
 }
 
@@ -87,7 +87,7 @@ void FigureWeaponController::replaceSet(std::size_t set, const ItemPtr& item, bo
     loading[set] = {request, item ? static_cast<int>(weaponRoots.size()) : 0, active};
 
     for (int index = 0; item && index < std::ssize(weaponRoots); ++index) {
-        item->GetTemplate(this, index + 1, [this, set, request, root = weaponRoots[index]](Asset<Model> model) {
+        item->GetTemplate(this, index + 1, [this, set, request, root = weaponRoots[index]](const Asset<Model>& model) {
             if (loading[set].request == request && root) attach(set, *root, *model);
         });
     }
@@ -103,12 +103,12 @@ void FigureWeaponController::attach(std::size_t set, SceneObject& root, const Mo
     if (const Ref<Animator> animator = root.getInParents<Animator>()) animator->findObjectsAgain();
 }
 
-void FigureWeaponController::OnWeaponEquipped(Character* character, ItemPtr item) {
+void FigureWeaponController::OnWeaponEquipped(Character* character, const ItemPtr& item) {
     if (character == _character && _inventoryController)
         WeaponInstantiate(item, item->slot1.index == _inventoryController->fittedWeaponSet());
 }
 
-void FigureWeaponController::OnWeaponUnequipped(Character* character, ItemPtr item) {
+void FigureWeaponController::OnWeaponUnequipped(Character* character, const ItemPtr& item) {
     if (const auto set = setOf(item); set && character == _character) replaceSet(*set, nullptr, false);
 }
 

@@ -28,9 +28,9 @@ public:
     bool IsAnimPart() const;
 
     // Replaces the models of the set that the item is worn in. They arrive on a later frame.
-    void WeaponInstantiate(ItemPtr item, bool active);
-    void OnWeaponEquipped(Character* character, ItemPtr item);
-    void OnWeaponUnequipped(Character* character, ItemPtr item);
+    void WeaponInstantiate(const ItemPtr& item, bool active);
+    void OnWeaponEquipped(Character* character, const ItemPtr& item);
+    void OnWeaponUnequipped(Character* character, const ItemPtr& item);
     void OnWeaponSwitched(Character* character, int set);
 
     std::vector<Ref<SceneObject>> weaponRoots;            // root i takes model i + 1 of the item

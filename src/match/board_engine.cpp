@@ -21,12 +21,14 @@ constexpr Color hintColor{0, 0.5f, 0, 1};
 
 void cgChessBoardScript::askEngineIfToMove() {
     if (_gameEnded || online() || humanPlays(whiteTurnToMove)) return;
-    MakeEngineMove(_abstractBoard->duplicate(), whiteTurnToMove, [this](MoveList moves) { _engineCallback(moves); });
+    MakeEngineMove(_abstractBoard->duplicate(), whiteTurnToMove,
+                   [this](MoveList moves) { _engineCallback(std::move(moves)); });
 }
 
 void cgChessBoardScript::SuggestMove() {
     if (!playerCanMove() || turnUnderWay()) return;
-    MakeEngineMove(_abstractBoard->duplicate(), whiteTurnToMove, [this](MoveList moves) { _engineSuggestion(moves); });
+    MakeEngineMove(_abstractBoard->duplicate(), whiteTurnToMove,
+                   [this](const MoveList& moves) { _engineSuggestion(moves); });
 }
 
 void cgChessBoardScript::MakeEngineMove(BoardPtr board, bool moveAsWhiteP, EngineDesk::Callback callback) {

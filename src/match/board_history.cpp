@@ -31,22 +31,24 @@ ArmyIndexes after(const cgSimpleMove& move, ArmyIndexes indexes) {
 
 void cgChessBoardScript::RememberCharactersPotions() {
     ArmyIndexes& indexes = charactersPositions.emplace_back(_abstractBoard->squares.size(), nobody);
-    for (Square square = 0; square < indexes.size(); ++square) {
-        const Piece piece = _abstractBoard->squares[square] != chess::empty ? GetMoveFigureIndex(square) : nullptr;
-        if (piece) indexes[square] = static_cast<std::int8_t>(piece->figureArmyIndex);
+    for (std::size_t index = 0; index < indexes.size(); ++index) {
+        const auto square = static_cast<Square>(index);
+        const Piece piece = _abstractBoard->squares[index] != chess::empty ? GetMoveFigureIndex(square) : nullptr;
+        if (piece) indexes[index] = static_cast<std::int8_t>(piece->figureArmyIndex);
     }
 }
 
 void cgChessBoardScript::SetCharactersIndexes(int position) {
     const ArmyIndexes& indexes = charactersPositions.at(position);
-    for (Square square = 0; square < indexes.size(); ++square) {
-        if (const Piece piece = GetMoveFigureIndex(square)) piece->figureArmyIndex = indexes[square];
+    for (std::size_t index = 0; index < indexes.size(); ++index) {
+        if (const Piece piece = GetMoveFigureIndex(static_cast<Square>(index)))
+            piece->figureArmyIndex = int{indexes[index]};
     }
 }
 
 Ref<figureMover> cgChessBoardScript::GetCharacterByMove(int moveNumber, int moveTo,
                                                         const std::vector<int>& promotionTypes) const {
-    const int armyIndex = charactersPositions.at(moveNumber).at(moveTo);
+    const int armyIndex = int{charactersPositions.at(moveNumber).at(moveTo)};
     const bool white = moveNumber % 2 == 1;
     bool skipPawn = std::ranges::count(promotionTypes, armyIndex) > 0;
     for (const Ref<SceneObject>& child : figuresHolder->children()) {

@@ -141,7 +141,7 @@ void cgChessBoardScript::_pieceUp(Piece piece) {
 void cgChessBoardScript::_pieceUpping(MovePtr legalMove) {
     UnhighlightMoves();
     dropSelection();
-    if (online()) return sendMove(std::move(legalMove));
+    if (online()) return sendMove(legalMove);
     _makeMove(std::move(legalMove));
 }
 

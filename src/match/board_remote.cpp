@@ -65,7 +65,7 @@ void cgChessBoardScript::listenForRemoteCalls() {
         move->promotioned = promotioned;
         move->promotionedType = signedOf(promotionedType);
         move->val = val;
-        self->receiveMove(sender, std::move(move), fatalityIndex);
+        self->receiveMove(sender, move, fatalityIndex);
     };
     view.receive<Byte, Byte, Byte, bool, Byte, Byte, std::int32_t, std::int32_t>("RPC_makeSimpleMove", simpleMove,
                                                                                  afterTheTurn);
@@ -81,7 +81,7 @@ void cgChessBoardScript::listenForRemoteCalls() {
         move->promotioned = promotioned;
         move->promotionedType = signedOf(promotionedType);
         move->val = val;
-        self->receiveMove(sender, std::move(move), fatalityIndex);
+        self->receiveMove(sender, move, fatalityIndex);
     };
     view.receive<Byte, Byte, Byte, Byte, Byte, bool, Byte, Byte, std::int32_t, std::int32_t>(
         "RPC_makeCaslingMove", castlingMove, afterTheTurn);
@@ -96,7 +96,7 @@ void cgChessBoardScript::listenForRemoteCalls() {
         move->promotioned = promotioned;
         move->promotionedType = signedOf(promotionedType);
         move->val = val;
-        self->receiveMove(sender, std::move(move), fatalityIndex);
+        self->receiveMove(sender, move, fatalityIndex);
     };
     view.receive<Byte, Byte, Byte, Byte, bool, Byte, Byte, std::int32_t, std::int32_t>("RPC_makeEnPassantMove",
                                                                                        enPassantMove, afterTheTurn);
@@ -230,7 +230,7 @@ void cgChessBoardScript::sendStart() {
 }
 
 // The mover's side of a move: the arena and the promotion go ahead of it, so that they are there when it arrives.
-void cgChessBoardScript::sendMove(MovePtr move) {
+void cgChessBoardScript::sendMove(const MovePtr& move) {
     if (!remoteCallView) return;
     if (move->capturedType != chess::empty && _scenePositionController) {
         const auto entry = _scenePositionController->GenerateFatalityData();
@@ -267,13 +267,14 @@ void cgChessBoardScript::CreateRPCMove(const cgSimpleMove& move) {
 }
 
 // The move that is made is the live board's own legal move with the same squares and kind, never the peer's record.
-void cgChessBoardScript::receiveMove(int sender, MovePtr sent, int fatalityIndex) {
+void cgChessBoardScript::receiveMove(int sender, const MovePtr& sent, int fatalityIndex) {
     if (_gameEnded) return;
     if (!movesNow(sender)) return dropped("move", sender, "not the player to move");
     MovePtr legal;
+    const cgSimpleMove& wanted = *sent;
     for (const MovePtr& candidate : _abstractBoard->findStrictLegalMoves(_abstractBoard->WhiteTurnToMove())) {
-        if (candidate->from == sent->from && candidate->to == sent->to && typeid(*candidate) == typeid(*sent))
-            legal = candidate;
+        const cgSimpleMove& found = *candidate;
+        if (found.from == wanted.from && found.to == wanted.to && typeid(found) == typeid(wanted)) legal = candidate;
     }
     if (!legal) return dropped("move", sender, "not a legal move");
     const bool announced = promotionPending() && remote.promotingActor == sender &&

@@ -46,7 +46,7 @@ void cgChessBoardScript::onFrame() {
     readShortcuts();
 }
 
-void cgChessBoardScript::start(BoardPtr customBoard, BoardMode mode) {
+void cgChessBoardScript::start(const BoardPtr& customBoard, BoardMode mode) {
     abandonTurn();
     if (_abstractBoard) _abstractBoard->setWhiteTurnToMove(true);
     if (mode != BoardMode::Undefined) Mode = mode;
@@ -83,14 +83,14 @@ void cgChessBoardScript::placePieces() {
     _livePieces.clear();
     _deadPieces.clear();
     std::vector<Piece> pool = chessPieceHolder->getAllInTree<cgChessPieceScript>(Include::Inactive);
-    for (Square index = 0; index < _abstractBoard->squares.size(); ++index) {
+    for (std::size_t index = 0; index < _abstractBoard->squares.size(); ++index) {
         const PieceCode code = _abstractBoard->squares[index];
         if (code == chess::empty) continue;
         if (pool.empty()) pool.push_back(ChessPieceTemplate->copy(chessPieceHolder)->get<cgChessPieceScript>());
         const Piece piece = _livePieces.emplace_back(pool.back());
         pool.pop_back();
         piece->object().setActive(true);
-        piece->StartAtSquare(squareAt(index));
+        piece->StartAtSquare(squareAt(static_cast<Square>(index)));
         piece->SetType(code);
         piece->SetCallbacks([self = Ref(this)](Piece tapped) { self->_pieceDown(tapped); },
                             [self = Ref(this)](Piece tapped) { self->_pieceUp(tapped); });

@@ -38,7 +38,7 @@ public:
     // ---- The board and its sides (chess_board_script.cpp)
 
     // Without a board, on the live one; with Undefined, in the mode that is set.
-    void start(BoardPtr customBoard = {}, BoardMode mode = BoardMode::Undefined);
+    void start(const BoardPtr& customBoard = {}, BoardMode mode = BoardMode::Undefined);
     // Makes it the live board and sets the proxies out on it. The figures are left alone.
     void setBoardTo(BoardPtr board);
     const cgBoard& liveBoard() const { return *_abstractBoard; }
@@ -134,8 +134,6 @@ public:
     void Multiplayer_OpenVictoryScreen();
     void SendRPCSkip();
     void SendSkipByTap();
-    // Whether the other player has offered a draw that is still to be answered.
-    bool drawOffered() const { return remote.offerReceived; }
 
     // ---- For the developer's plain board (standalone.cpp)
 
@@ -237,9 +235,9 @@ private:
         Square promotionFrom = 0;
         Square promotionTo = 0;
     };
-    void sendMove(MovePtr move);
+    void sendMove(const MovePtr& move);
     void CreateRPCMove(const cgSimpleMove& move);
-    void receiveMove(int sender, MovePtr move, int fatalityIndex);
+    void receiveMove(int sender, const MovePtr& move, int fatalityIndex);
     bool isOpponent(int sender) const;
     bool movesNow(int sender) const;
     bool remoteCallsWait() const;

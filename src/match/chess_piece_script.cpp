@@ -31,7 +31,7 @@ void cgChessPieceScript::onDestroy() {
     if (flag) flag->object().destroy();
 }
 
-void cgChessPieceScript::tell(Callback callback) {
+void cgChessPieceScript::tell(const Callback& callback) {
     if (callback && !dead && !GameManager::Pause) callback(this);
 }
 

@@ -64,7 +64,7 @@ private:
     void onPointerDown(const PointerEvent&) override { tell(_onDown); }
     void onClick(const PointerEvent&) override { tell(_onUp); }
 
-    void tell(Callback callback);
+    void tell(const Callback& callback);
     vec3 flagPlace() const;
 
     vec3 startPos;

@@ -27,7 +27,9 @@ void EngineDesk::_makeEngineMoveMulti(Request request) {
 void EngineDesk::_makeEngineMoveMono(Request request, Component& host) {
     cancel();
     callback = std::move(request.callback);
-    const auto starter = [&](cgEngine::Step step) { steps = host.startRoutine(stepOnceAFrame(request.engine, step)); };
+    const auto starter = [&](cgEngine::Step step) {
+        steps = host.startRoutine(stepOnceAFrame(request.engine, std::move(step)));
+    };
     const auto complete = [this](const MoveList& moves) {
         Log::debug("Callback and added moves: {}", moves.size());
         deliver(moves);

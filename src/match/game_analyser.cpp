@@ -27,8 +27,9 @@ bool promoted(const cgSimpleMove& move) {
 
 void AnaliseMove::SetupMove(Ref<figureMover> figure, const std::string& name, const std::string& timeText, int number,
                             Callback onMoveClick, Callback onSeeExecution) {
-    button->clicked.add(this, [onMoveClick, number] { onMoveClick(number); });
-    seeExecutionButton->clicked.add(this, [onSeeExecution, number] { onSeeExecution(number); });
+    button->clicked.add(this, [onMoveClick = std::move(onMoveClick), number] { onMoveClick(number); });
+    seeExecutionButton->clicked.add(this,
+                                    [onSeeExecution = std::move(onSeeExecution), number] { onSeeExecution(number); });
     if (figure && figure->thisCharacter) portrait->sprite = figure->thisCharacter->characterSprite();
     fromTo->text = name;
     time->text = timeText;
@@ -127,8 +128,8 @@ void GameAnalyser::SeeExecution(int number) {
     const cgSimpleMove& move = *_moves[number - 1];
     const auto* enPassant = dynamic_cast<const cgEnPassantMove*>(&move);
     const auto& before = board.charactersPositions.at(number - 1);
-    const int attackerIndex = before[move.from];
-    const int victimIndex = before[enPassant ? enPassant->attackingSquare : move.to];
+    const int attackerIndex = int{before[move.from]};
+    const int victimIndex = int{before[enPassant ? enPassant->attackingSquare : move.to]};
     Log::debug("SeeExecution attacker index: {0}, defenderIndex: {1}", attackerIndex, victimIndex);
 
     // A capture that promotes was made by the pawn, not by what it became.

@@ -28,7 +28,6 @@ public:
     void highlightTemporarily(Color color);
     void setMark(Mark newMark);
     Mark mark() const { return currentMark; }
-    bool isTarget() const { return currentMark == Mark::Target || currentMark == Mark::Capture; }
     // For developers: writes the square's name and the number beside it.
     void addDebugText(int number) const;
 

@@ -55,7 +55,6 @@ public:
     void setUpMatch(GameManager& manager);
 
     bool searching() const { return searchWanted && !matchUnderWay; }
-    bool matchStarted() const { return matchUnderWay; }
     bool tryingToReconnect() const { return outage.has_value(); }
 
     Ref<GameManager> game_manager;

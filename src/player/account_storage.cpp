@@ -61,9 +61,10 @@ constexpr CharacterKeys armyKeys{"ArmyCharacter", Army::size};
 constexpr CharacterKeys ownedKeys{"AvailableCharacter", 32};
 
 std::string readToken(const std::string& key) {
-    const std::string stored = getString(key);
+    std::string stored = getString(key);
+    if (stored.empty()) return stored;
     try {
-        return stored.empty() ? stored : TokenManager::Decrypt(stored);
+        return TokenManager::Decrypt(stored);
     } catch (const Crypto::Error&) {
         return stored;
     }

@@ -49,7 +49,7 @@ void Accounts::onCreate() {
 AccountPtr Accounts::CreateAccount(Account account) {
     if (accountSwitcher->refusesAnother()) return nullptr;
     account.AccountIndex = firstFreeIndex(_availableAccounts);
-    const AccountPtr created = _availableAccounts.emplace_back(std::make_shared<Account>(std::move(account)));
+    AccountPtr created = _availableAccounts.emplace_back(std::make_shared<Account>(std::move(account)));
     accountSwitcher->AddAccount(created);
     return created;
 }

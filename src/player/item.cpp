@@ -17,7 +17,7 @@ void loadLogged(const std::string& line, const std::string& key, Ref<Component> 
         onSuccess(std::move(asset));
         Log::debug("{} - SUCCESS", line);
     };
-    Assets::load<T>(key, asker, loaded, [line, onFailure](const AssetError& error) {
+    Assets::load<T>(key, asker, loaded, [line, onFailure = std::move(onFailure)](const AssetError& error) {
         if (onFailure) onFailure(error);
         Log::debug("{} - FAILURE", line);
     });

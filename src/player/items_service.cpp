@@ -83,7 +83,7 @@ ItemList ItemsService::GetAllItems() const {
 
 ItemPtr ItemsService::GetItemParent(const ItemPtr& item) const {
     if (!item->isPart) return item;
-    const ItemPtr parent = firstWhere(wholeCatalogue(), [&](const Item& whole) { return whole.hasPart(*item); });
+    ItemPtr parent = firstWhere(wholeCatalogue(), [&](const Item& whole) { return whole.hasPart(*item); });
     if (!parent) throw AssetError("no item lists the part " + item->title);
     return parent;
 }
@@ -106,7 +106,7 @@ bool ItemsService::IsDefault(const Item& item) const {
     return entry && !entry->isPart;
 }
 
-void ItemsService::EquipItem(ItemPtr item, Character* character) {
+void ItemsService::EquipItem(const ItemPtr& item, Character* character) {
     ItemList& worn = _equipmentMap[character];
     const bool isDefault = IsDefault(*item);
     if (item->PartsId.empty()) worn.push_back(item);
@@ -120,7 +120,7 @@ void ItemsService::EquipItem(ItemPtr item, Character* character) {
     if (!isDefault) removeFirst(_inventoryItems, item);
 }
 
-bool ItemsService::TryUnequipItem(ItemPtr item, Character* character) {
+bool ItemsService::TryUnequipItem(const ItemPtr& item, Character* character) {
     if (!_equipmentMap.find(character)) throw std::logic_error("!_equipmentMap.ContainsKey(character)");
     ItemList& worn = _equipmentMap[character];
     if (!item || !removeFirst(worn, item)) return false;

@@ -31,9 +31,9 @@ public:
     bool IsDefault(const Item& item) const;
 
     // Does not ask whether the slot is free.
-    void EquipItem(ItemPtr item, Character* character);
+    void EquipItem(const ItemPtr& item, Character* character);
     // False for no item, or one that the character does not wear. Throws for a character that was never equipped.
-    bool TryUnequipItem(ItemPtr item, Character* character);
+    bool TryUnequipItem(const ItemPtr& item, Character* character);
     // Fills the free slots with default items.
     void DefaultEquip(Character* character);
     void DefaultEquipAll();

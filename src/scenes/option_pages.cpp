@@ -53,7 +53,7 @@ void buildGraphicsPage(Panel page) {
     saver->shadows = addExplainedToggle(page, "Shadows", "Turn them off if the game runs slowly.");
 }
 
-Panel addGroup(Panel page, OneOptionDropDowns& accordion, std::string title) {
+Panel addGroup(Panel page, OneOptionDropDowns& accordion, const std::string& title) {
     const Panel bar = page.row().named(title).height(Theme::touchSize).padding({24, 0}).background("field").tappable();
     bar.text(title).font(Font::Bold).fillWidth();
     const Panel arrow = bar.icon("down", 40).color(Theme::vermilion);

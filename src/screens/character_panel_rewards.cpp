@@ -74,7 +74,9 @@ void CharacterPanel::ClaimAchievement(Characters::Role role, Characters::Class v
     achievementManager->SetAchievementsClaimedData(*_curCharacter, role, victimClass, index);
     _curCharacter->characterProgress.expRewardsToBeClaimed.push_back(reward);
     const Ref<Reward> card = addReward(expRewardTemplate, reward);
-    card->claimButton->clicked.add(this, [=] { finishClaiming(subAchievement, index); });
+    card->claimButton->clicked.add(this, [finishClaiming = std::move(finishClaiming), subAchievement, index] {
+        finishClaiming(subAchievement, index);
+    });
     card->object().setSiblingIndex(0); // in sight, above those already claimed
 }
 

@@ -6,7 +6,7 @@
 
 namespace kestrava {
 
-void ItemWindowController::Show(ItemPtr item) {
+void ItemWindowController::Show(const ItemPtr& item) {
     Clear();
     shownItem = item;
     title->text = item->title;

@@ -11,7 +11,7 @@ class Text;
 
 class ItemWindowController : public Component {
 public:
-    void Show(ItemPtr item);
+    void Show(const ItemPtr& item);
     void Hide();
     void Clear();
 

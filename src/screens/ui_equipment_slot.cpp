@@ -22,7 +22,7 @@ std::vector<Slot> slotsTakenBy(const Item& item) {
 
 } // namespace
 
-void UiEquipmentSlot::Show(ItemPtr item) {
+void UiEquipmentSlot::Show(const ItemPtr& item) {
     const ItemsService& items = *ItemsService::Instance;
     shownItem = item;
     _isDefault = items.IsDefault(*items.GetItemParent(item));
@@ -34,8 +34,8 @@ void UiEquipmentSlot::Show(ItemPtr item) {
     marketMark->setActive(!_isDefault);
 }
 
-void UiEquipmentSlot::showOtherHand(ItemPtr item) {
-    Show(std::move(item));
+void UiEquipmentSlot::showOtherHand(const ItemPtr& item) {
+    Show(item);
     holdsOtherHand = true;
     setBlocked(isBlocked);
 }

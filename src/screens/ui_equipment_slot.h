@@ -15,7 +15,7 @@ class UiEquipmentSlot : public Component, public PointerListener, public DragLis
 public:
     explicit UiEquipmentSlot(Slot slot) : slot(slot) {}
 
-    void Show(ItemPtr item);
+    void Show(const ItemPtr& item);
     void Hide();
     // Green when a drop would replace nothing but a default item, else red.
     void TurnOnHighlighter();
@@ -26,7 +26,7 @@ public:
     bool IsBlocked() const { return isBlocked || holdsOtherHand; }
     void setBlocked(bool blocked);
     // Shows a two-handed item for the second time, and is blocked until Hide().
-    void showOtherHand(ItemPtr item);
+    void showOtherHand(const ItemPtr& item);
 
     Slot slot;
     Ref<Image> icon;

@@ -56,7 +56,7 @@ void UiInventoryController::OnWeaponSwitched(int index) {
     weaponSwitched.raise(fittedCharacter(), index);
 }
 
-void UiInventoryController::openItemWindow(ItemPtr item) {
+void UiInventoryController::openItemWindow(const ItemPtr& item) {
     itemWindowController->Show(ItemsService::Instance->GetItemParent(item));
 }
 

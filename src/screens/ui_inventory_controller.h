@@ -39,7 +39,7 @@ private:
     void onDisable() override;
 
     void OnWeaponSwitched(int index);
-    void openItemWindow(ItemPtr item);
+    void openItemWindow(const ItemPtr& item);
     void highlight(const Item& item, bool on);
     void rebuild();
     void clearCards();

@@ -8,7 +8,7 @@
 
 namespace kestrava {
 
-void UiItem::Generate(ItemPtr item, Ref<UiInventoryController> inventoryController) {
+void UiItem::Generate(const ItemPtr& item, Ref<UiInventoryController> inventoryController) {
     shownItem = item;
     _inventoryController = inventoryController;
     _defaultParent = object().parent();

@@ -16,7 +16,7 @@ class UiItem : public Component, public PointerListener, public DragListener {
 public:
     static constexpr int mostStatLines = 3;
 
-    void Generate(ItemPtr item, Ref<UiInventoryController> inventoryController);
+    void Generate(const ItemPtr& item, Ref<UiInventoryController> inventoryController);
     const ItemPtr& Item() const { return shownItem; }
 
     Ref<Image> icon;

@@ -59,7 +59,7 @@ public:
     template <class... T>
     void write(const std::variant<T...>& choice) {
         write(static_cast<std::uint8_t>(choice.index()));
-        std::visit([this](const auto& chosen) { write(chosen); }, choice);
+        std::visit([&](const auto& chosen) { write(chosen); }, choice);
     }
 
     void write(const Record auto& record) {

@@ -79,7 +79,7 @@ TEST(Engine, SteppingScoresOneRootMoveAtATime) {
     cgEngine::Step step;
     std::optional<std::string> scores;
     std::vector<float> progress;
-    engine.makeMoveMono([&](cgEngine::Step routine) { step = routine; }, board, false,
+    engine.makeMoveMono([&](cgEngine::Step routine) { step = std::move(routine); }, board, false,
                         [&](const MoveList& moves) { scores = scoresOf(*board, moves); },
                         [&](float share) { progress.push_back(share); });
     ASSERT_TRUE(step());
@@ -102,7 +102,7 @@ TEST(Engine, ANewRequestEndsTheOldSteps) {
     cgEngine engine(1, 1);
     std::vector<cgEngine::Step> steps;
     for (const char* game : {"", "e2e4 e7e5"})
-        engine.makeMoveMono([&](cgEngine::Step step) { steps.push_back(step); }, boardAfter(game), true, {});
+        engine.makeMoveMono([&](cgEngine::Step step) { steps.push_back(std::move(step)); }, boardAfter(game), true, {});
     EXPECT_FALSE(steps[0]());
     EXPECT_TRUE(steps[1]());
 }

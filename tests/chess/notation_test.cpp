@@ -129,9 +129,10 @@ TEST(Notation, PassesThroughPgnExtractUnchanged) {
     if (!exists(tool)) GTEST_SKIP() << "pgn-extract is not installed";
     const std::string stem = testing::TempDir() + "kestrava_notation_" + std::to_string(std::random_device()());
     const std::string ours = stem + "_ours.pgn", theirs = stem + "_theirs.pgn";
+    const std::string command = tool.string() + " --quiet -s -o '" + theirs + "' '" + ours + "'";
     for (const BoardPtr& game : {boardAfter(eventfulGame), randomGame(1, 300), randomGame(2, 300)}) {
         std::ofstream(ours) << pgnOf(game);
-        ASSERT_EQ(std::system((tool.string() + " --quiet -s -o '" + theirs + "' '" + ours + "'").c_str()), 0);
+        ASSERT_EQ(std::system(command.c_str()), 0);
         std::ifstream file(theirs);
         EXPECT_EQ(gameIn(std::string(std::istreambuf_iterator<char>(file), {})), scriptOf(*game, game->moves));
     }

@@ -101,7 +101,7 @@ void playMoves(Game& game, const std::string& moves) {
         waitForTurn(game);
         if (matchBoard().GetMoves().size() == before) throw GameError(move + " was not made");
         if (const std::string astray = figuresAstray(); !astray.empty())
-            throw GameError("after " + move + ':' + astray);
+            throw GameError(fmt::format("after {}:{}", move, astray));
     }
 }
 
@@ -109,8 +109,9 @@ std::string figuresAstray() {
     const cgChessBoardScript& board = matchBoard();
     const std::vector<PieceCode>& codes = board.liveBoard().squares;
     std::string astray;
-    for (Square index = 0; index < codes.size(); ++index) {
-        if (!isInOrder(*board.squareAt(index), codes[index])) astray += ' ' + board.squareAt(index)->uniqueName;
+    for (std::size_t index = 0; index < codes.size(); ++index) {
+        const Ref<cgSquareScript> square = board.squareAt(static_cast<Square>(index));
+        if (!isInOrder(*square, codes[index])) astray += ' ' + square->uniqueName;
     }
     const auto shown = std::ranges::count_if(board.figuresHolder->children(), &SceneObject::active);
     const auto pieces = std::ssize(codes) - std::ranges::count(codes, chess::empty);

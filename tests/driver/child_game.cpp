@@ -31,6 +31,7 @@ std::vector<std::string> argumentsFor(const GameOptions& options) {
 ChildGame::ChildGame(const GameOptions& options) {
     std::vector<std::string> arguments = argumentsFor(options);
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
 
@@ -82,7 +83,7 @@ std::string ChildGame::readLine() {
         if (count <= 0) throw GameError("the game's process has ended");
         received.append(buffer.data(), static_cast<std::size_t>(count));
     }
-    const std::string line = received.substr(0, received.find('\n'));
+    std::string line = received.substr(0, received.find('\n'));
     received.erase(0, line.size() + 1);
     return line;
 }

@@ -44,7 +44,7 @@ void answerLines(kestrava::Game& game) {
 
 } // namespace
 
-int main(int argumentCount, char** arguments) {
+int main(int argumentCount, char** arguments) try {
     kestrava::GameOptions options;
     CLI::App commandLine("Plays Kestrava without a display, by commands on standard input.", "game_driver");
     kestrava::addLaunchOptions(commandLine, options);
@@ -56,11 +56,9 @@ int main(int argumentCount, char** arguments) {
     commandLine.footer(commands);
     CLI11_PARSE(commandLine, argumentCount, arguments);
 
-    try {
-        kestrava::LocalGame game(options);
-        answerLines(game);
-    } catch (const std::exception& error) {
-        reportError(error);
-        return 1;
-    }
+    kestrava::LocalGame game(options);
+    answerLines(game);
+} catch (const std::exception& error) {
+    reportError(error);
+    return 1;
 }

@@ -156,7 +156,8 @@ std::string describeScreen() {
                 words.push_back(part.words);
         const std::string text = fmt::format("{}", fmt::join(words, " | "));
         const auto [kind, state] = acting ? describeControl(object) : std::pair<std::string, std::string>("text", "");
-        lines += kind + (text.empty() ? "" : " \"" + text + '"');
+        lines += kind;
+        if (!text.empty()) lines += fmt::format(" \"{}\"", text);
         if (object.name != text && object.name != "Text" && object.name != "Label") lines += " [" + object.name + ']';
         lines += state + (control && !control->usable() ? " disabled" : "") +
                  (sighting.scrolledAway ? " (scroll)" : "") + '\n';

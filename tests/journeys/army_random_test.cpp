@@ -15,6 +15,8 @@
 #include "screens/ui_item.h"
 #include "shell/main_menu_panel_switcher.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <random>
 #include <set>
@@ -44,6 +46,18 @@ public:
             game.release();
             ++missed;
         }
+    }
+    // Cut short: the screen closes or is rebuilt while a card is carried, and only then is it let go.
+    void carryAndClose(const std::string& card, const std::string& over, SceneObject& screen) {
+        game.press(card);
+        game.moveTo(over);
+        if (chance(0.5)) {
+            game.key("Escape");
+        } else {
+            screen.setActive(false);
+            screen.setActive(true);
+        }
+        game.release();
     }
     std::string lastSteps() const {
         std::string all;
@@ -159,22 +173,12 @@ TEST_F(RandomArmyJourney, RandomTapsAndDragsOverTheArmyEditorLoseAndDoubleNobody
         const std::string& place = player.pick(places);
         switch (turn % 8) {
         case 0:
-        case 1: player.play("drag " + name + " to " + place, [&] { game.drag(name, place); }); break;
+        case 1: player.play(fmt::format("drag {} to {}", name, place), [&] { game.drag(name, place); }); break;
         case 2: player.play("tap " + name, [&] { game.tap(name); }); break;
         case 3: player.play("tap " + place, [&] { game.tap(place); }); break;
         case 4:
-            // Cut short: the screen closes or is rebuilt while a card is carried.
-            player.play("carry " + name + " over " + place + " and close", [&] {
-                game.press(name);
-                game.moveTo(place);
-                if (player.chance(0.5)) {
-                    game.key("Escape");
-                } else {
-                    editor->object().setActive(false);
-                    editor->object().setActive(true);
-                }
-                game.release();
-            });
+            player.play(fmt::format("carry {} over {} and close", name, place),
+                        [&] { player.carryAndClose(name, place, editor->object()); });
             break;
         case 5:
             player.play("filter", [&] {
@@ -237,8 +241,8 @@ TEST_F(RandomArmyJourney, RandomDragsOverTheInventoryLoseAndDoubleNoItem) {
 
     int changes = 0;
     inventory->weaponSwitched.add([&](Character*, int) { ++changes; });
-    ItemsService::Instance->equipped.add([&](Character*, ItemPtr) { ++changes; });
-    ItemsService::Instance->unequipped.add([&](Character*, ItemPtr) { ++changes; });
+    ItemsService::Instance->equipped.add([&](Character*, const ItemPtr&) { ++changes; });
+    ItemsService::Instance->unequipped.add([&](Character*, const ItemPtr&) { ++changes; });
     for (int turn = 0; turn < 160; ++turn) {
         tidy(player, editor);
         if (!inventory->object().activeInScene()) {
@@ -263,10 +267,10 @@ TEST_F(RandomArmyJourney, RandomDragsOverTheInventoryLoseAndDoubleNoItem) {
                 }
             }
             const std::string to = !fitting.empty() && player.chance(0.7) ? player.pick(fitting) : widget;
-            player.play("drag " + title + " to " + to, [&] { game.drag(title, to); });
+            player.play(fmt::format("drag {} to {}", title, to), [&] { game.drag(title, to); });
             break;
         }
-        case 2: player.play("drag " + widget + " to " + place, [&] { game.drag(widget, place); }); break;
+        case 2: player.play(fmt::format("drag {} to {}", widget, place), [&] { game.drag(widget, place); }); break;
         case 3:
             player.play("double tap", [&] {
                 game.doubleTap(player.chance(0.5) ? title : widget);
@@ -277,17 +281,8 @@ TEST_F(RandomArmyJourney, RandomDragsOverTheInventoryLoseAndDoubleNoItem) {
             player.play("switch set", [&] { game.tap(player.chance(0.5) ? "Weapon set 1" : "Weapon set 2"); });
             break;
         case 5:
-            player.play("carry and close", [&] {
-                game.press(player.chance(0.5) ? title : widget);
-                game.moveTo(place);
-                if (player.chance(0.5)) {
-                    game.key("Escape");
-                } else {
-                    inventory->object().setActive(false);
-                    inventory->object().setActive(true);
-                }
-                game.release();
-            });
+            player.play("carry and close",
+                        [&] { player.carryAndClose(player.chance(0.5) ? title : widget, place, inventory->object()); });
             break;
         case 6:
             player.play("another warrior", [&] {

@@ -4,6 +4,8 @@
 
 #include "driver/journey.h"
 #include "driver/seeded_profile.h"
+#include "online/network_manager.h"
+#include "platform/core/scene_object.h"
 #include "player/account.h"
 #include "support/local_server.h"
 #include "support/udp_relay.h"
@@ -84,6 +86,15 @@ protected:
 
     // Until the match has begun on both sides.
     void meet() { waitForBoth("Aiko", "Kenji"); }
+
+    // Kenji's search makes the room and Aiko's finds it; then the match begins.
+    void pairUp(const std::string& clock) {
+        search(*kenji, clock);
+        kenji->waitUntil([] { return findComponent<NetworkManager>()->client().state() == RoomClient::State::InRoom; },
+                         patience);
+        search(*aiko, clock);
+        meet();
+    }
 
     // The board from above, where taps on squares are surest.
     void lookFromAbove() {

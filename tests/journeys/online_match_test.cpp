@@ -32,13 +32,9 @@ class OnlineMatch : public OnlineJourney {};
 TEST_F(OnlineMatch, PlayersOfTwoClansMeetFightAndEndByConcessionThenByAgreement) {
     startBoth();
     for (Game* game : {kenji, aiko}) openBattle(*game, "Beach");
-    search(*kenji, "Bullet 5");
-    const Ref<NetworkManager> network = findComponent<NetworkManager>();
-    kenji->waitUntil([&] { return network->client().state() == RoomClient::State::InRoom; }, patience);
-    search(*aiko, "Bullet 5");
 
     // The creator of the room plays white. Each sees the other's name, clan and army.
-    meet();
+    pairUp("Bullet 5");
     EXPECT_TRUE(kenji->sees("Your move"));
     EXPECT_TRUE(aiko->sees("Opponent's move"));
     EXPECT_EQ(EnemyData::PlayerName, "Aiko");
@@ -80,11 +76,7 @@ TEST_F(OnlineMatch, PlayersOfTwoClansMeetFightAndEndByConcessionThenByAgreement)
         game->tap("Play again");
         game->waitFor("Prepare for battle", patience);
     }
-    search(*kenji, "Standard 10");
-    kenji->waitUntil([&] { return findComponent<NetworkManager>()->client().state() == RoomClient::State::InRoom; },
-                     patience);
-    search(*aiko, "Standard 10");
-    meet();
+    pairUp("Standard 10");
     lookFromAbove();
     play({true, "d2", "d4"});
     kenji->tap("Menu");

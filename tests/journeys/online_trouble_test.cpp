@@ -23,18 +23,13 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 class OnlineTrouble : public OnlineJourney {
 protected:
     void meetAtTheBeach() {
         startBoth();
         for (Game* game : {kenji, aiko}) openBattle(*game, "Beach");
-        search(*kenji, "Standard 10");
-        const Ref<NetworkManager> network = findComponent<NetworkManager>();
-        kenji->waitUntil([&] { return network->client().state() == RoomClient::State::InRoom; }, patience);
-        search(*aiko, "Standard 10");
-        meet();
+        pairUp("Standard 10");
         EXPECT_TRUE(kenji->sees("10:00"));
         lookFromAbove();
     }
@@ -81,7 +76,7 @@ wire::Values simpleMove(std::uint8_t from, std::uint8_t to) {
 }
 
 // Squares count from a8.
-constexpr std::uint8_t d7 = 11, e7 = 12, d5 = 27, e5 = 28, e4 = 36, c3 = 42, f3 = 45, e2 = 52, b1 = 57, g1 = 62;
+constexpr std::uint8_t e7 = 12, d5 = 27, e5 = 28, e4 = 36, c3 = 42, f3 = 45, e2 = 52, b1 = 57, g1 = 62;
 
 // The lines break at seeded moments: in cinematics, between a promotion and its choice, and as moves are sent.
 TEST_F(OnlineTrouble, CutLinesLeaveBothBoardsAlikeAndEachResultRecordedOnce) {

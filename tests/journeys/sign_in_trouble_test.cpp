@@ -42,7 +42,7 @@ protected:
     // Gives the replies in order, and holds the last back until the promise is kept.
     [[nodiscard]] std::promise<void> playSlowly(std::vector<Reply> replies) {
         std::promise<void> release;
-        server.play([replies, released = release.get_future().share(),
+        server.play([replies = std::move(replies), released = release.get_future().share(),
                      next = std::make_shared<std::atomic_size_t>()](const auto&) {
             const std::size_t index = std::min((*next)++, replies.size() - 1);
             if (index == replies.size() - 1) released.wait();

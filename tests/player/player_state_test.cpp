@@ -56,9 +56,9 @@ TEST_F(PlayerState, ASwitchTakesTheAccountButLeavesTheAvatarAndUnknownIndexesAre
 }
 
 TEST_F(PlayerState, ABattleLastsFromItsFirstMoveToItsLastInWholeMinutes) {
-    const auto movesAt = [](std::vector<std::string> times) {
+    const auto movesAt = [](const std::vector<std::string>& times) {
         MoveList moves;
-        for (std::string& time : times) moves.emplace_back(std::make_shared<cgSimpleMove>(8, 16, 0))->time = time;
+        for (const std::string& time : times) moves.emplace_back(std::make_shared<cgSimpleMove>(8, 16, 0))->time = time;
         return moves;
     };
     const std::pair<std::vector<std::string>, std::int64_t> cases[] = {{{"10:05", "10:30", "10:47"}, 2520},

@@ -20,6 +20,7 @@ constexpr int startLimitMilliseconds = 60'000;
 
 pid_t launch(std::vector<std::string> command, int output) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& argument : command) arguments.push_back(argument.data());
     arguments.push_back(nullptr);
 

@@ -58,7 +58,9 @@ void ScriptedServer::play(Script script) {
 
 void ScriptedServer::play(std::vector<Reply> replies) {
     const auto used = std::make_shared<std::atomic<std::size_t>>();
-    play([replies, used](const Request&) { return replies[std::min((*used)++, replies.size() - 1)]; });
+    play([replies = std::move(replies), used](const Request&) {
+        return replies[std::min((*used)++, replies.size() - 1)];
+    });
 }
 
 std::vector<ScriptedServer::Request> ScriptedServer::requests() const {

@@ -4,8 +4,8 @@
 #include "platform/render/mesh_view.h"
 #include "platform/render/model.h"
 
+#include <algorithm>
 #include <map>
-#include <ranges>
 #include <sstream>
 
 namespace kestrava {
@@ -40,8 +40,8 @@ Settings readSettings(std::istream& words) {
 }
 
 Ref<SceneObject> findNode(const std::vector<Ref<SceneObject>>& exhibits, const std::string& name) {
-    for (const Ref<SceneObject>& exhibit : exhibits | std::views::reverse)
-        if (const Ref<SceneObject> node = exhibit->findDescendant(name)) return node;
+    for (auto exhibit = exhibits.rbegin(); exhibit != exhibits.rend(); ++exhibit)
+        if (const Ref<SceneObject> node = (*exhibit)->findDescendant(name)) return node;
     throw std::invalid_argument("there is no node " + name);
 }
 

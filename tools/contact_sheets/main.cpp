@@ -112,16 +112,14 @@ bool namesModels(const std::vector<std::string>& arguments) {
 
 } // namespace
 
-int main(int count, char** arguments) {
+int main(int count, char** arguments) try {
     CLI::App app("Draws contact sheets of all the art, or chosen models, with the game's renderer.");
     Options options;
     describe(app, options);
     CLI11_PARSE(app, count, arguments);
-    try {
-        if (!options.assets.empty()) Assets::setFolder(options.assets);
-        namesModels(options.models) ? drawModels(options) : drawAlbums(options.models.front(), options.albums);
-    } catch (const std::exception& error) {
-        std::cerr << "gallery: " << error.what() << '\n';
-        return 1;
-    }
+    if (!options.assets.empty()) Assets::setFolder(options.assets);
+    namesModels(options.models) ? drawModels(options) : drawAlbums(options.models.front(), options.albums);
+} catch (const std::exception& error) {
+    std::cerr << "gallery: " << error.what() << '\n';
+    return 1;
 }

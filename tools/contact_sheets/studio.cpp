@@ -8,7 +8,8 @@ namespace {
 
 void paste(const Texture& frame, Texture& sheet, int column, int row) {
     for (int y = 0; y < frame.height; ++y) {
-        const std::size_t corner = std::size_t(row * frame.height + y) * sheet.width + column * frame.width;
+        const std::size_t corner =
+            std::size_t(row * frame.height + y) * sheet.width + std::size_t(column) * frame.width;
         std::copy_n(&frame.pixels[std::size_t{4} * y * frame.width], 4 * frame.width, &sheet.pixels[4 * corner]);
     }
 }

@@ -33,7 +33,7 @@ void Findings::fault(std::string what) {
 
 } // namespace kestrava::soak
 
-int main(int argumentCount, char** arguments) {
+int main(int argumentCount, char** arguments) try {
     using namespace kestrava::soak;
 
     Plan plan;
@@ -61,4 +61,7 @@ int main(int argumentCount, char** arguments) {
                findings.movesMade, findings.tapsMade, findings.killsMade, objectGrowth * 100, memoryGrowth * 100);
     for (const std::string& fault : findings.faults) fmt::print("fault: {}\n", fault);
     return findings.faults.empty() ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "soak: {}\n", error.what());
+    return 2;
 }

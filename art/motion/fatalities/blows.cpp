@@ -28,7 +28,8 @@ Attitude& wield(Attitude& key, const Hand& hand, const Stroke& stroke, vec3 free
 }
 
 // Adds the keys that lead up to `contact`, and then that.
-void strike(Act& act, Target target, const Stroke& stroke, Attitude drawnBack, const Attitude& contact, float along) {
+void strike(Act& act, const Target& target, const Stroke& stroke, Attitude drawnBack, const Attitude& contact,
+            float along) {
     Act trial = act;
     trial.at(target.time) = contact;
     trial.meet(target.point, along);
@@ -52,7 +53,7 @@ void strike(Act& act, Target target, const Stroke& stroke, Attitude drawnBack, c
 
 } // namespace
 
-void cut(Act& act, Target target, const Stroke& stroke) {
+void cut(Act& act, const Target& target, const Stroke& stroke) {
     const float fromRight = std::sin(glm::radians(stroke.tilt));
     const float fromAbove = std::cos(glm::radians(stroke.tilt));
 
@@ -84,7 +85,7 @@ void cut(Act& act, Target target, const Stroke& stroke) {
     after.torso(stroke.lean + 12 * fromAbove, -44 * fromRight, -5 * fromRight);
 }
 
-void thrust(Act& act, Target target, const Stroke& stroke) {
+void thrust(Act& act, const Target& target, const Stroke& stroke) {
     const float side = isPolearm(act) ? -1 : 1;
     Attitude drawnBack = act.last();
     wield(drawnBack, {{0.27f * side, -0.32f, isPolearm(act) ? 0.2f : 0.02f}, 8, stroke.tilt, -6 * side}, stroke,
@@ -103,7 +104,7 @@ void thrust(Act& act, Target target, const Stroke& stroke) {
     driven.lean += 3;
 }
 
-void holdIn(Act& act, Target wound) {
+void holdIn(Act& act, const Target& wound) {
     const Attitude before = act.last();
     Attitude& key = act.at(wound.time);
     act.meet(wound.point, act.weapon.tip - 0.06f - 1.3f * thrustDepth(act));
@@ -117,7 +118,7 @@ void withdraw(Act& act, float time) {
     key.rightHand.position = {isPolearm(act) ? -0.25f : 0.3f, key.rightHand.position.y - 0.05f, 0.12f};
 }
 
-void parry(Act& act, Target clash, bool oneHanded) {
+void parry(Act& act, const Target& clash, bool oneHanded) {
     Attitude& key =
         act.at(clash.time - 0.06f).stand(footing::ready).torso(-2, -8).right({{0.3f, 0.1f, 0.4f}, 24, 0, -68});
     key.twoHanded = !oneHanded;
@@ -127,7 +128,7 @@ void parry(Act& act, Target clash, bool oneHanded) {
     jarred.hips.y -= 0.05f;
 }
 
-void kick(Act& act, Target target) {
+void kick(Act& act, const Target& target) {
     const vec3 point = act.inOwnSpace(target.point);
     Attitude& chambered =
         act.at(target.time - 0.38f).to(point.x - 0.1f, point.z - 1.02f).stand(footing::ready.mirrored());

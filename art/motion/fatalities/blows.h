@@ -18,17 +18,17 @@ struct Stroke {
 };
 
 // Their last key comes 0.15 s after the contact.
-void cut(Act& act, Target target, const Stroke& stroke);
-void thrust(Act& act, Target target, const Stroke& stroke);
+void cut(Act& act, const Target& target, const Stroke& stroke);
+void thrust(Act& act, const Target& target, const Stroke& stroke);
 
 // Keeps the weapon in the wound that the last thrust made.
-void holdIn(Act& act, Target wound);
+void holdIn(Act& act, const Target& wound);
 // Pulls it out again, with a step back that ends at `time`.
 void withdraw(Act& act, float time);
 
 // Catches a cut from above on the blade, held across.
-void parry(Act& act, Target clash, bool oneHanded);
-void kick(Act& act, Target target);
+void parry(Act& act, const Target& clash, bool oneHanded);
+void kick(Act& act, const Target& target);
 // Shakes the blood from the blade; the flick ends at `time`, having taken 0.55 s.
 void flickBlade(Act& act, float time);
 

@@ -92,7 +92,7 @@ Keys<horse::Bearing> rearing() {
 }
 
 // The attacker leaves the ground at 0.95 s and hangs in the slow motion, in which the blade comes round.
-void leapAt(Act& attacker, Target wound, const Attitude& stance) {
+void leapAt(Act& attacker, const Target& wound, const Attitude& stance) {
     constexpr float tilt = 50;
     const auto airborne = [](Attitude& key, float height) -> Attitude& {
         key.stand(ready).height(height);

@@ -27,10 +27,6 @@ void Component::stopRoutines() {
     if (std::exchange(life->hasRoutines, false)) RoutineScheduler::stopAll(*this);
 }
 
-void Component::destroyComponent() {
-    World::get().doomedComponents.emplace_back(this);
-}
-
 void Component::destroyComponentNow() {
     if (life->ending) return;
     endLife();

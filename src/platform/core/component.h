@@ -30,8 +30,7 @@ public:
     RoutineHandle startRoutine(Routine routine);
     void stopRoutines();
 
-    // Takes this component, not its object, away at the end of the frame.
-    void destroyComponent();
+    // Takes this component, not its object, away at once.
     void destroyComponentNow();
 
 protected:

@@ -41,10 +41,7 @@ void World::callRunning(void (Component::*step)()) {
 
 void World::destroyDoomed() {
     std::vector<Doomed> later;
-    while (!doomedObjects.empty() || !doomedComponents.empty()) {
-        for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {
-            if (component) component->destroyComponentNow();
-        }
+    while (!doomedObjects.empty()) {
         for (const Doomed& doomed : std::exchange(doomedObjects, {})) {
             if (!doomed.object) continue;
             if (doomed.time > GameClock::now()) {

@@ -31,7 +31,6 @@ public:
     std::vector<Ref<Component>> unwired;
     std::vector<Ref<Component>> listed; // running, or lately so; in the order in which they were enabled
     std::vector<Doomed> doomedObjects;
-    std::vector<Ref<Component>> doomedComponents;
     std::vector<std::unique_ptr<Referable>> remains;
     int sceneSerial = 0;   // given to new top objects
     bool building = false; // a scene's builder is running

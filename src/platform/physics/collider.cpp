@@ -7,6 +7,8 @@
 
 #include <glm/gtx/component_wise.hpp>
 
+#include <utility>
+
 namespace kestrava {
 namespace {
 
@@ -35,7 +37,7 @@ ColliderShape ColliderShape::capsule(vec3 from, vec3 to, float radius) {
             .halfSize = {radius, glm::distance(from, to) / 2, radius}};
 }
 
-Collider::Collider(ColliderShape shape, bool trigger) : shape(shape), trigger(trigger) {
+Collider::Collider(ColliderShape shape, bool trigger) : shape(std::move(shape)), trigger(trigger) {
     Interface::setWorldPicker(objectSeenAt);
 }
 

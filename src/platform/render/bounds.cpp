@@ -32,7 +32,7 @@ Bounds Bounds::transformed(const glm::mat4& matrix) const {
 
 Frustum::Frustum(const glm::mat4& worldToClip) {
     const glm::mat4 rows = glm::transpose(worldToClip);
-    for (int axis = 0; axis < 3; ++axis) {
+    for (std::size_t axis = 0; axis < 3; ++axis) {
         planes[2 * axis] = rows[3] + rows[axis];
         planes[2 * axis + 1] = rows[3] - rows[axis];
     }

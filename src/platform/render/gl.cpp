@@ -23,6 +23,11 @@ std::string attachShader(GLuint program, GLenum stage, std::string_view source) 
     return complaints;
 }
 
+// OpenGL takes an offset into the bound buffer in the place of a pointer.
+const void* bufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): an offset, never dereferenced
+}
+
 } // namespace
 
 void bindSmooth(const TextureObject& texture, GLenum minifying) {
@@ -92,7 +97,7 @@ VertexArray::VertexArray(std::size_t vertexSize, std::initializer_list<Attribute
     for (const Attribute& attribute : attributes) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, attribute.components, attribute.type, attribute.normalized,
-                              static_cast<GLsizei>(vertexSize), reinterpret_cast<const void*>(attribute.offset));
+                              static_cast<GLsizei>(vertexSize), bufferOffset(attribute.offset));
     }
 }
 
@@ -113,8 +118,7 @@ void VertexArray::drawVertices(std::size_t first, std::size_t count) const {
 
 void VertexArray::drawIndices(std::size_t first, std::size_t count) const {
     glBindVertexArray(array.id());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(first * sizeof(GLuint)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, bufferOffset(first * sizeof(GLuint)));
 }
 
 GLuint boundFramebuffer() {

@@ -5,7 +5,6 @@
 #include <glm/gtc/matrix_access.hpp>
 
 #include <algorithm>
-#include <ranges>
 
 namespace kestrava {
 namespace {
@@ -43,9 +42,10 @@ void chooseLights(gl::Program& program, const DrawList& list, const Bounds& boun
         if (falloff < 1) reaching.emplace_back(falloff, &light);
     }
     std::ranges::stable_sort(reaching, {}, [](const auto& entry) { return entry.first; });
+    if (reaching.size() > maxLightsOnMesh) reaching.resize(maxLightsOnMesh);
 
     std::vector<glm::vec4> places, colors;
-    for (const auto& [falloff, light] : reaching | std::views::take(maxLightsOnMesh)) {
+    for (const auto& [falloff, light] : reaching) {
         places.emplace_back(light->position, 1 / light->range);
         colors.emplace_back(light->color, 0);
     }
@@ -104,8 +104,8 @@ void MeshPainter::drawBlended(const DrawList& list) {
     shadowMap.bindTexture();
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    for (const MeshDraw& draw : list.meshes | std::views::reverse)
-        if (draw.inView) drawSurfaces(list, draw, true);
+    for (auto draw = list.meshes.rbegin(); draw != list.meshes.rend(); ++draw)
+        if (draw->inView) drawSurfaces(list, *draw, true);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

@@ -67,7 +67,8 @@ void ParticleEmitter::emit() {
 }
 
 float ParticleEmitter::draw(ParticleStyle::Range range) {
-    return glm::mix(range.low, range.high, static_cast<float>(run->chance()) / std::minstd_rand::max());
+    return glm::mix(range.low, range.high,
+                    static_cast<float>(run->chance()) / static_cast<float>(std::minstd_rand::max()));
 }
 
 } // namespace kestrava

@@ -40,7 +40,7 @@ Sprite makeDisc() {
     Texture disc{.name = "Disc", .width = size, .height = size};
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const float inside = size / 2 - 1 - glm::length(glm::vec2(x, y) + 0.5f - size / 2.f);
+            const float inside = size / 2.f - 1 - glm::length(glm::vec2(x, y) + 0.5f - size / 2.f);
             disc.pixels.insert(disc.pixels.end(),
                                {255, 255, 255, static_cast<std::uint8_t>(255 * std::clamp(inside, 0.f, 1.f))});
         }

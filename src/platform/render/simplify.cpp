@@ -49,8 +49,9 @@ Indices reducedIndices(const MeshPart& part, std::size_t targetCount) {
 SharedMesh simplify(const Mesh& mesh, float share) {
     std::vector<MeshPart> parts = mesh.parts();
     for (MeshPart& part : parts) {
-        const auto triangles = static_cast<std::size_t>(part.indices.size() / 3 * std::clamp(share, 0.f, 1.f));
-        part.indices = reducedIndices(part, triangles * 3);
+        const std::size_t triangles = part.indices.size() / 3;
+        const auto kept = static_cast<std::size_t>(static_cast<float>(triangles) * std::clamp(share, 0.f, 1.f));
+        part.indices = reducedIndices(part, kept * 3);
         part.vertices.resize(meshopt_optimizeVertexFetch(part.vertices.data(), part.indices.data(), part.indices.size(),
                                                          part.vertices.data(), part.vertices.size(), sizeof(Vertex)));
     }

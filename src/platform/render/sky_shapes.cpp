@@ -36,7 +36,7 @@ vec4 wash(vec3 color, float opacity = 1) {
     return vec4(color, 1) * opacity;
 }
 
-void addQuad(Triangles& out, SkyVertex a, SkyVertex b, SkyVertex c, SkyVertex d) {
+void addQuad(Triangles& out, const SkyVertex& a, const SkyVertex& b, const SkyVertex& c, const SkyVertex& d) {
     out.insert(out.end(), {a, b, c, a, c, d});
 }
 

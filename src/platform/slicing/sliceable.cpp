@@ -68,7 +68,7 @@ CutSide Sliceable::sideOf(const SceneObject& bone, const Plane& plane) const {
     return plane.heightOf(joinsAt) < 0 ? CutSide::Negative : CutSide::Positive;
 }
 
-void Sliceable::slice(Plane plane, int id) {
+void Sliceable::slice(const Plane& plane, int id) {
     if (std::exchange(cutting, true)) return;
 
     const auto jobs = std::make_shared<std::vector<SplitJob>>();

@@ -32,7 +32,7 @@ public:
     static int newSliceId();
 
     // Returns at once; onSliced follows. It fails when the plane splits no mesh, and is ignored during another cut.
-    void slice(Plane plane, int id);
+    void slice(const Plane& plane, int id);
     bool slicing() const { return cutting; }
     // On either part: an object on the cut face that moves with it, and whose +z points out of it.
     Ref<SceneObject> cutFace() const { return face; }

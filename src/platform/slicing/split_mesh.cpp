@@ -94,7 +94,8 @@ private:
         if (countAbove % 3 == 0) return add(countAbove > 0, corners);
 
         const bool tipAbove = countAbove == 1;
-        std::ranges::rotate(corners, std::ranges::find_if(corners, [&](auto at) { return above(at) == tipAbove; }));
+        std::rotate(corners.begin(), std::ranges::find_if(corners, [&](auto at) { return above(at) == tipAbove; }),
+                    corners.end());
         const auto [tip, second, third] = corners;
         const std::uint32_t out = crossing(tip, second), back = crossing(third, tip);
         add(tipAbove, {tip, out, back});

@@ -103,7 +103,7 @@ void CanvasPainter::uploadGlyphs() {
     if (first >= end) return;
     glBindTexture(GL_TEXTURE_2D, glyphs.id());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, GlyphAtlas::side, end - first, GL_RED, GL_UNSIGNED_BYTE,
-                    &quads.atlas.coverage()[first * GlyphAtlas::side]);
+                    &quads.atlas.coverage()[static_cast<std::size_t>(first) * GlyphAtlas::side]);
 }
 
 } // namespace kestrava

@@ -70,7 +70,7 @@ public:
 
         GlyphPicture picture{{slot->bitmap.width, slot->bitmap.rows}, {slot->bitmap_left, slot->bitmap_top}};
         for (int row = 0; row < picture.size.y; ++row)
-            std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, picture.size.x,
+            std::copy_n(slot->bitmap.buffer + static_cast<std::ptrdiff_t>(row) * slot->bitmap.pitch, picture.size.x,
                         std::back_inserter(picture.coverage));
         return picture;
     }

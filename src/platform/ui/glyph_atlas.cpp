@@ -22,7 +22,7 @@ GlyphAtlas::Entry GlyphAtlas::find(const Glyph& glyph, float pixelSize, int offs
 }
 
 void GlyphAtlas::clear() {
-    sheet.assign(side * side, 0);
+    sheet.assign(std::size_t{side} * side, 0);
     entries.clear();
     cursor = {};
     shelfHeight = 0;
@@ -45,10 +45,11 @@ GlyphAtlas::Entry GlyphAtlas::insert(const GlyphPicture& picture) {
     }
 
     for (int row = 0; row < size.y; ++row)
-        std::copy_n(&picture.coverage[row * size.x], size.x, &sheet[(cursor.y + row) * side + cursor.x]);
+        std::copy_n(&picture.coverage[static_cast<std::size_t>(row) * size.x], size.x,
+                    &sheet[static_cast<std::size_t>(cursor.y + row) * side + cursor.x]);
     changed = {std::min(changed.first, cursor.y), std::max(changed.end, cursor.y + size.y)};
 
-    const Entry entry{
+    Entry entry{
         {picture.topLeft - glm::ivec2(0, size.y), picture.topLeft + glm::ivec2(size.x, 0)},
         {glm::vec2(cursor.x, cursor.y + size.y) / float{side}, glm::vec2(cursor.x + size.x, cursor.y) / float{side}}};
     cursor.x += size.x + 1;

@@ -65,6 +65,7 @@ void PointerRouter::route() {
     }
 
     std::vector<PointerEvent> events;
+    events.reserve(pointers.size());
     for (const Pointer& pointer : pointers) events.push_back(describe(pointer));
     updateHover(events);
 

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cmath>
-#include <ranges>
 
 namespace kestrava {
 namespace {
@@ -95,12 +94,12 @@ void QuadList::addQuad(const std::shared_ptr<const Texture>& texture, const Plac
 
 // A quad may join an earlier batch as long as it overlaps none of those drawn after that one.
 QuadList::Batch& QuadList::batchFor(const std::shared_ptr<const Texture>& texture, const Area& covered) {
-    for (Batch& batch : gathered | std::views::reverse) {
-        if (batch.texture == texture) {
-            batch.covered = batch.covered.joined(covered);
-            return batch;
+    for (auto batch = gathered.rbegin(); batch != gathered.rend(); ++batch) {
+        if (batch->texture == texture) {
+            batch->covered = batch->covered.joined(covered);
+            return *batch;
         }
-        if (!batch.covered.intersection(covered).empty()) break;
+        if (!batch->covered.intersection(covered).empty()) break;
     }
     return gathered.emplace_back(Batch{texture, {}, covered});
 }

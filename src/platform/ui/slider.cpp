@@ -4,10 +4,6 @@
 
 namespace kestrava {
 
-vec2 TrackControl::screenPositionOf(float value) const {
-    return track->placement().toScreen(track->area().at({fractionOf(value), 0.5f}));
-}
-
 float TrackControl::allowedValue(float value) const {
     return std::max(minimum, std::min(wholeNumbers ? std::round(value) : value, maximum));
 }

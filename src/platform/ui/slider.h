@@ -17,9 +17,6 @@ public:
     Ref<Rect> track; // the handles and the fill are its children
     Ref<Rect> fill;
 
-    // Where on the screen a pointer chooses that value.
-    vec2 screenPositionOf(float value) const;
-
 protected:
     float allowedValue(float value) const;
     float valueAt(vec2 pixel) const;

@@ -4,6 +4,7 @@
 #include "scenes/army/army_cards.h"
 #include "scenes/army/army_pieces.h"
 #include "scenes/army/character_screen.h"
+#include "scenes/kit/choice_dropdown.h"
 #include "screens/army_preloader.h"
 #include "screens/character_drop_holder.h"
 #include "screens/character_panel.h"
@@ -95,21 +96,12 @@ void buildLists(Panel row, Ref<ArmyController> editor) {
     editor->allCharactersHolder->button = sheet;
 }
 
-Ref<Dropdown> addFilterChoice(Panel popup, std::string label) {
-    const Panel choice = popup.dropdown(std::move(label), {"Any"});
-    const Ref<DropdawnSelector> look = choice.add<DropdawnSelector>();
-    look->dropdown = choice;
-    look->black = Theme::sprite("field_ink");
-    look->red = Theme::sprite("card_red");
-    return choice;
-}
-
 Panel buildFilter(Panel screen, Ref<ArmyController> editor) {
     const Ref<FilterPanel> filter = screen.add<FilterPanel>();
     const Panel popup = screen.popup("Filter", 860).hidden().spacing(14);
-    filter->roleDropdown = addFilterChoice(popup, "Role");
-    filter->classDropdown = addFilterChoice(popup, "Class");
-    filter->weaponDropdown = addFilterChoice(popup, "Weapon");
+    filter->roleDropdown = addChoiceDropdown(popup, "Role", {"Any"});
+    filter->classDropdown = addChoiceDropdown(popup, "Class", {"Any"});
+    filter->weaponDropdown = addChoiceDropdown(popup, "Weapon", {"Any"});
 
     const Panel levels = popup.rangeSlider("Level", 1, CharacterProgress::highestLevel);
     filter->rangeSlider = levels;

@@ -17,7 +17,7 @@ Ref<Text> addValue(Panel column, std::string label, const std::string& icon) {
     return row.text({}).named("Value").textSize(30).font(Font::Bold);
 }
 
-Ref<Text> addStat(Panel column, Ref<CharacterPanel> panel, std::string label, const std::string& icon) {
+Ref<Text> addStat(Panel column, Ref<CharacterPanel> panel, const std::string& label, const std::string& icon) {
     const int statIndex = static_cast<int>(panel->statIncreaseActivationImages.size());
     const Panel row = column.row(6).named(label).height(Theme::touchSize + 4);
     row.icon(icon, 32).color(Theme::gold);

@@ -77,8 +77,8 @@ public:
     Panel checkBox(std::string label) const;
     Panel slider(std::string label, float minimum = 0, float maximum = 1) const;
     Panel rangeSlider(std::string label, float minimum, float maximum) const; // of whole numbers
-    Panel field(std::string label, std::string placeholder = {}) const;
-    Panel dropdown(std::string label, std::vector<std::string> options) const;
+    Panel field(const std::string& label, std::string placeholder = {}) const;
+    Panel dropdown(const std::string& label, std::vector<std::string> options) const;
     Panel joystick(std::string name, const std::string& icon) const; // its children: "Handle", and in that "Icon"
 
     // Place and size. at() and stretch() take a piece out of its parent's row or column. Offsets are right and up.

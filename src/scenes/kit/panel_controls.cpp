@@ -70,6 +70,7 @@ Panel Panel::tab(std::string label) const {
 std::vector<Panel> Panel::tabs(const std::vector<std::string>& labels) const {
     const Panel bar = row(8).named("Tabs");
     std::vector<Panel> made;
+    made.reserve(labels.size());
     for (const std::string& label : labels) made.push_back(bar.tab(label).fillWidth());
     return made;
 }
@@ -131,7 +132,7 @@ Panel Panel::underLabel(const std::string& label, const std::string& fallbackNam
     return whole.around(control.asRow(8).padding({24, 0}));
 }
 
-Panel Panel::field(std::string label, std::string placeholder) const {
+Panel Panel::field(const std::string& label, std::string placeholder) const {
     const Panel piece = underLabel(label, placeholder).background(tone == Tone::Paper ? "field" : "field_ink");
     const Panel window = piece.box("Window").fillWidth().fillHeight().clipped();
     TextField& control = *piece.content()->add<TextField>();
@@ -144,7 +145,7 @@ Panel Panel::field(std::string label, std::string placeholder) const {
     return piece;
 }
 
-Panel Panel::dropdown(std::string label, std::vector<std::string> options) const {
+Panel Panel::dropdown(const std::string& label, std::vector<std::string> options) const {
     const Panel piece = underLabel(label, "Dropdown").background("field_ink").on(Tone::Ink);
     Dropdown& control = *piece.content()->add<Dropdown>();
     control.caption = addLabel(piece, {});

@@ -3,8 +3,8 @@
 #include "player/account_creator.h"
 #include "player/avatar_list_generator.h"
 #include "player/clan_chooser.h"
+#include "scenes/kit/choice_dropdown.h"
 #include "scenes/menu/menu_scene.h"
-#include "shell/look_widgets.h"
 #include "shell/main_menu_panel_switcher.h"
 
 namespace kestrava {
@@ -22,15 +22,6 @@ int thisYear() {
     return static_cast<int>(year_month_day(floor<days>(GameClock::localTime())).year());
 }
 
-Ref<Dropdown> addChoice(Panel parent, std::string label, std::vector<std::string> options) {
-    const Panel choice = parent.dropdown(std::move(label), std::move(options));
-    const Ref<DropdawnSelector> look = choice.add<DropdawnSelector>();
-    look->dropdown = choice;
-    look->black = Theme::sprite("field_ink");
-    look->red = Theme::sprite("card_red");
-    return choice;
-}
-
 void addFields(Panel sheet, Ref<AccountCreator> form) {
     const Panel words = sheet.row(28);
     form->select_name = words.field("Name", "What your enemies will call you");
@@ -40,14 +31,14 @@ void addFields(Panel sheet, Ref<AccountCreator> form) {
     form->select_name->submitted.add(form->select_email, &Control::focus);
 
     const Panel born = sheet.row(28);
-    form->select_day = addChoice(born, "Day of birth", numbers("Day", 1, 31));
-    form->select_month = addChoice(born, "Month of birth",
-                                   {"Month", "January", "February", "March", "April", "May", "June", "July", "August",
-                                    "September", "October", "November", "December"});
-    form->select_year = addChoice(born, "Year of birth", numbers("Year", thisYear(), thisYear() - 110));
+    form->select_day = addChoiceDropdown(born, "Day of birth", numbers("Day", 1, 31));
+    form->select_month = addChoiceDropdown(born, "Month of birth",
+                                           {"Month", "January", "February", "March", "April", "May", "June", "July",
+                                            "August", "September", "October", "November", "December"});
+    form->select_year = addChoiceDropdown(born, "Year of birth", numbers("Year", thisYear(), thisYear() - 110));
 
     const Panel clan = sheet.row(28).align(Anchor::bottom);
-    form->select_clan = addChoice(clan, "Clan", {"Choose", "Minamoto", "Satoshi", "Shimazu"});
+    form->select_clan = addChoiceDropdown(clan, "Clan", {"Choose", "Minamoto", "Satoshi", "Shimazu"});
     form->select_clan->changed.add(form, &AccountCreator::chooseClan);
     const Panel banner = clan.button("NO CLAN").named("Clan banner").height(Theme::touchSize).fillWidth();
     form->clanBackground = banner.withIcon("people").onClick(form, &AccountCreator::ChooseArmy);

@@ -38,8 +38,8 @@ public:
         page->serverNote = serverNote;
     }
 
-    Panel field(std::string label, std::string placeholder = {}) const {
-        const Panel input = sheet.field(std::move(label), std::move(placeholder));
+    Panel field(const std::string& label, std::string placeholder = {}) const {
+        const Panel input = sheet.field(label, std::move(placeholder));
         input.content()->add<ForceKeyboard>();
         input.get<TextField>()->setLimit(254);
         input.get<TextField>()->submitted.add(page, submit);
@@ -48,8 +48,8 @@ public:
 
     Panel emailField() const { return field("Email", "name@example.com"); }
 
-    Panel passwordField(std::string label) const {
-        const Panel input = field(std::move(label)).padding({24, 0, 4, 0});
+    Panel passwordField(const std::string& label) const {
+        const Panel input = field(label).padding({24, 0, 4, 0});
         input.get<TextField>()->setPassword(true);
         const Ref<InputFieldTypeSwitcher> switcher = input.content()->add<InputFieldTypeSwitcher>();
         const Panel eye = input.box("Reveal").size(Theme::touchSize, Theme::touchSize);

@@ -34,7 +34,7 @@ TEST_F(AssetsTest, LoadsArriveLaterSharedAndOnlyToTheLiving) {
     const Ref<Asker> asker = make<Asker>(), leaver = make<Asker>();
     std::vector<Sprite> faces;
     Assets::loadLabel<Texture>("face", asker, [&](std::vector<Sprite> loaded) { faces = std::move(loaded); });
-    Assets::load<Texture>("faces/1", leaver, [](Sprite) { ADD_FAILURE(); });
+    Assets::load<Texture>("faces/1", leaver, [](const Sprite&) { ADD_FAILURE(); });
     leaver->object().destroyNow();
     EXPECT_TRUE(faces.empty());
     step();

@@ -69,7 +69,8 @@ protected:
         EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
         const glm::ivec2 place = camera->worldToScreen(point);
         const Texture picture = Renderer::readPixels(size);
-        const std::uint8_t* bytes = &picture.pixels.at(4 * ((size.y - 1 - place.y) * size.x + place.x));
+        const std::uint8_t* bytes =
+            &picture.pixels.at(4 * static_cast<std::size_t>((size.y - 1 - place.y) * size.x + place.x));
         return {bytes[0], bytes[1], bytes[2], bytes[3]};
     }
 

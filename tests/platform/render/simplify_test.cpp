@@ -14,7 +14,8 @@ Mesh facetedHill() {
     MeshPart part{.material = {.doubleSided = true}};
     for (int cell = 0; cell < cells * cells; ++cell) {
         for (const int corner : {0, 2, 3, 0, 3, 1}) {
-            const float x = float(cell % cells + corner % 2) / cells, z = float(cell / cells + corner / 2) / cells;
+            const int column = cell % cells + corner % 2, row = cell / cells + corner / 2;
+            const float x = float(column) / cells, z = float(row) / cells;
             part.indices.push_back(part.vertices.size());
             part.vertices.push_back(
                 {.position = {x, std::sin(3 * x) * std::sin(3 * z), z}, .bones = {x > 0.5f, 0, 0, 0}});

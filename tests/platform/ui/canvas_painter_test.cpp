@@ -40,7 +40,7 @@ protected:
     }
 
     glm::ivec3 at(int x, int y) const {
-        const std::uint8_t* pixel = &picture.pixels[((1079 - y) * 1920 + x) * 4];
+        const std::uint8_t* pixel = &picture.pixels[static_cast<std::size_t>((1079 - y) * 1920 + x) * 4];
         return {pixel[0], pixel[1], pixel[2]};
     }
 

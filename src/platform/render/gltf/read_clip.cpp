@@ -27,7 +27,7 @@ auto readCurve(const Document& document, const tinygltf::AnimationSampler& sampl
 
 AnimationTrack& trackOf(AnimationClip& clip, const std::string& object) {
     const auto found = std::ranges::find(clip.tracks, object, &AnimationTrack::object);
-    return found != clip.tracks.end() ? *found : clip.tracks.emplace_back(object);
+    return found != clip.tracks.end() ? *found : clip.tracks.emplace_back(AnimationTrack{.object = object});
 }
 
 } // namespace

@@ -46,8 +46,9 @@ std::vector<Vertex> readVertices(const Document& document, const tinygltf::Primi
     std::vector<Vertex> vertices;
     for (std::size_t index = 0; index < positions.size(); ++index) {
         const vec4 color = glm::convertLinearToSRGB(glm::clamp(colors[index] * baseColor, 0.f, 1.f));
-        Vertex& vertex = vertices.emplace_back(mirrored(vec3(positions[index])), mirrored(vec3(normals[index])),
-                                               glm::u8vec4(glm::round(color * 255.f)));
+        Vertex& vertex = vertices.emplace_back(Vertex{.position = mirrored(vec3(positions[index])),
+                                                      .normal = mirrored(vec3(normals[index])),
+                                                      .color = glm::u8vec4(glm::round(color * 255.f))});
         const float total = glm::dot(weights[index], vec4(1));
         if (!skinned || total <= 0) continue;
         vertex.bones = glm::clamp(bones[index], 0.f, 255.f);
