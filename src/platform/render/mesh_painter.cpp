@@ -64,6 +64,7 @@ void cull(GLenum side, const MeshDraw& draw) {
 } // namespace
 
 void MeshPainter::castShadows(const DrawList& list) {
+    posedForList.clear();
     shadowsCast = needsShadows(list);
     if (!shadowsCast) return;
 
@@ -82,9 +83,10 @@ void MeshPainter::castShadows(const DrawList& list) {
             prepare(ShadowCaster, list, draw, material).set("worldToClip", shadowMap.worldToClip());
             // Scenery keeps both sides of its closed pieces too, since its lit faces are where it shades itself.
             if (draw.figure) cull(GL_FRONT, draw);
-            silhouette.drawClosedSilhouette();
+            const PosedPart* pose = posed(draw, part, true);
+            silhouette.drawClosedSilhouette(pose);
             glDisable(GL_CULL_FACE);
-            silhouette.drawOpenSilhouette();
+            silhouette.drawOpenSilhouette(pose);
         }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -123,7 +125,7 @@ void MeshPainter::drawSurfaces(const DrawList& list, const MeshDraw& draw, bool 
                      bounds);
         cull(GL_BACK, draw);
         if (material.doubleSided) glDisable(GL_CULL_FACE);
-        part.drawSurface();
+        part.drawSurface(posed(draw, index, false));
     }
 }
 
@@ -134,13 +136,12 @@ void MeshPainter::drawOutline(const DrawList& list, const MeshDraw& draw) {
         const Material& material = draw.mesh->parts()[part].material;
         if (material.blended) continue;
         prepare(InkOutline, list, draw, material);
-        meshes.of(draw.mesh).parts[part].drawHull();
+        meshes.of(draw.mesh).parts[part].drawHull(posed(draw, part, true));
     }
 }
 
 gl::Program& MeshPainter::prepare(unsigned features, const DrawList& list, const MeshDraw& draw,
                                   const Material& material) {
-    if (draw.mesh->skinned()) features |= SkinnedSurface;
     if (material.sway > 0) features |= SwayingSurface;
     if (!programs.contains(features))
         programs.try_emplace(features, surfaceVertexShader(features), surfaceFragmentShader(features));
@@ -151,16 +152,29 @@ gl::Program& MeshPainter::prepare(unsigned features, const DrawList& list, const
         describeView(program, list);
     }
 
-    std::array<glm::vec4, 3 * Mesh::maxBones> rows;
-    std::size_t rowCount = 0;
-    for (const glm::mat4& matrix : draw.toWorld)
-        for (int row = 0; row < 3; ++row) rows[rowCount++] = glm::row(matrix, row);
-    program.set("toWorld", std::span(rows).first(rowCount));
+    const glm::mat4 toWorld = draw.mesh->skinned() ? glm::mat4(1) : draw.toWorld.front();
+    const std::array<glm::vec4, 3> rows{glm::row(toWorld, 0), glm::row(toWorld, 1), glm::row(toWorld, 2)};
+    program.set("toWorld", rows);
     program.set("tint", draw.tint);
     program.set("glow", material.glow);
     program.set("fogAmount", material.fog);
     program.set("movement", material.water ? material.swell : material.sway);
     return program;
+}
+
+const PosedPart* MeshPainter::posed(const MeshDraw& draw, std::size_t part, bool hull) {
+    if (!draw.mesh->skinned()) return nullptr;
+    const PosedPart*& found = posedForList[{&draw, part, hull}];
+    if (found) return found;
+    if (posedForList.size() > posedParts.size()) posedParts.push_back(std::make_unique<PosedPart>());
+    PosedPart& posing = *posedParts[posedForList.size() - 1];
+    GpuPart& source = meshes.of(draw.mesh).parts[part];
+    if (hull) {
+        source.poseHull(draw.toWorld, posing);
+    } else {
+        source.poseSurface(draw.toWorld, posing);
+    }
+    return found = &posing;
 }
 
 void MeshPainter::describeView(gl::Program& program, const DrawList& list) const {
