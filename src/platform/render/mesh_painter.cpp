@@ -95,10 +95,15 @@ void MeshPainter::castShadows(const DrawList& list) {
 void MeshPainter::drawSolid(const DrawList& list) {
     programInUse = nullptr;
     shadowMap.bindTexture();
+    // Figures and their ink come first, which gives the shadows time to be finished before the scenery shows them.
     for (const MeshDraw& draw : list.meshes)
-        if (draw.inView) drawSurfaces(list, draw, false);
+        if (draw.inView && draw.figure) drawSurfaces(list, draw, false);
     for (const MeshDraw& draw : list.meshes)
         if (draw.inView && draw.outlined) drawOutline(list, draw);
+    // A software renderer starts on what it has been given while the rest is sent.
+    glFlush();
+    for (const MeshDraw& draw : list.meshes)
+        if (draw.inView && !draw.figure) drawSurfaces(list, draw, false);
 }
 
 void MeshPainter::drawBlended(const DrawList& list) {
