@@ -83,8 +83,11 @@ void pose(std::span<const Vertex> vertices, std::span<const glm::mat4> skin, std
     }
 }
 
-void PosedPart::fill(const gl::VertexArray& source, std::span<const Vertex> vertices, std::span<const glm::mat4> skin) {
-    pose(vertices, skin, posed);
+void PosedPart::pose(std::span<const Vertex> vertices, std::span<const glm::mat4> skin) {
+    kestrava::pose(vertices, skin, posed);
+}
+
+void PosedPart::upload(const gl::VertexArray& source) {
     const std::size_t bytes = posed.size() * sizeof(PosedVertex);
     glBindVertexArray(array.id());
     glBindBuffer(GL_ARRAY_BUFFER, buffer.id());
@@ -119,13 +122,10 @@ GpuPart::GpuPart(const MeshPart& part, bool skinned)
       anyGloss(std::ranges::any_of(part.vertices, [](const Vertex& vertex) { return vertex.color.a < 255; })),
       surface(upload(part.vertices, part.indices)) {}
 
-void GpuPart::poseSurface(std::span<const glm::mat4> skin, PosedPart& posed) const {
-    posed.fill(surface, source->vertices, skin);
-}
-
-void GpuPart::poseHull(std::span<const glm::mat4> skin, PosedPart& posed) {
+std::pair<std::span<const Vertex>, const gl::VertexArray*> GpuPart::poseSource(bool ofHull) {
+    if (!ofHull) return {source->vertices, &surface};
     if (!hull) makeHull();
-    posed.fill(*hull, hullVertices, skin);
+    return {hullVertices, &*hull};
 }
 
 void GpuPart::drawSurface(const PosedPart* posed) const {

@@ -21,8 +21,10 @@ void pose(std::span<const Vertex> vertices, std::span<const glm::mat4> skin, std
 // processor does, and a figure's surface, ink and shadow would each skin it again.
 class PosedPart {
 public:
-    // Poses `vertices`, which are those of `source`; the rest of each vertex, and the triangles, come from `source`.
-    void fill(const gl::VertexArray& source, std::span<const Vertex> vertices, std::span<const glm::mat4> skin);
+    // Needs no graphics context, so that parts can be posed side by side.
+    void pose(std::span<const Vertex> vertices, std::span<const glm::mat4> skin);
+    // Then the rest of each vertex, and the triangles, come from `source`, the array that the vertices are those of.
+    void upload(const gl::VertexArray& source);
     void drawIndices(std::size_t first, std::size_t count) const;
 
 private:
@@ -41,9 +43,8 @@ public:
     bool glossy() const { return anyGloss; }
 
     // A skinned part is drawn from a pose of the surface or of the hull, as the drawing needs; a rigid one with
-    // `posed` null.
-    void poseSurface(std::span<const glm::mat4> skin, PosedPart& posed) const;
-    void poseHull(std::span<const glm::mat4> skin, PosedPart& posed);
+    // `posed` null. These are the vertices to pose, and the array that they are those of.
+    std::pair<std::span<const Vertex>, const gl::VertexArray*> poseSource(bool hull);
 
     void drawSurface(const PosedPart* posed) const;
     // The surface without seams, its normals smoothed, so that it can be swollen without cracking.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <thread>
 
 namespace kestrava {
 namespace {
@@ -54,6 +55,9 @@ void chooseLights(gl::Program& program, const DrawList& list, const Bounds& boun
     program.set("lightColors", colors);
 }
 
+// Posing a battle's figures takes a millisecond or two, on the thread that everything else waits for.
+constexpr std::size_t posingThreads = 4;
+
 void cull(GLenum side, const MeshDraw& draw) {
     glEnable(GL_CULL_FACE);
     glCullFace(side);
@@ -64,8 +68,8 @@ void cull(GLenum side, const MeshDraw& draw) {
 } // namespace
 
 void MeshPainter::castShadows(const DrawList& list) {
-    posedForList.clear();
     shadowsCast = needsShadows(list);
+    poseFigures(list);
     if (!shadowsCast) return;
 
     programInUse = nullptr;
@@ -167,19 +171,60 @@ gl::Program& MeshPainter::prepare(unsigned features, const DrawList& list, const
     return program;
 }
 
+void MeshPainter::poseFigures(const DrawList& list) {
+    struct Posing {
+        PosedPart* into;
+        std::span<const Vertex> vertices;
+        std::span<const glm::mat4> skin;
+        const gl::VertexArray* source;
+    };
+    posedForList.clear();
+    std::vector<Posing> posings;
+    const auto add = [&](const MeshDraw& draw, std::size_t part, bool hull) {
+        const auto [vertices, source] = meshes.of(draw.mesh).parts[part].poseSource(hull);
+        posings.push_back({&slotFor(draw, part, hull), vertices, draw.toWorld, source});
+    };
+    for (const MeshDraw& draw : list.meshes) {
+        if (!draw.mesh->skinned()) continue;
+        for (std::size_t part = 0; part < draw.mesh->parts().size(); ++part) {
+            const Material& material = draw.mesh->parts()[part].material;
+            if (draw.inView) add(draw, part, false);
+            if ((draw.inView && draw.outlined && !material.blended) || (shadowsCast && castsShadow(draw, material)))
+                add(draw, part, true);
+        }
+    }
+
+    const std::size_t threads = std::min<std::size_t>(posingThreads, posings.size());
+    const auto pose = [&](std::size_t first) {
+        for (std::size_t index = first; index < posings.size(); index += threads)
+            posings[index].into->pose(posings[index].vertices, posings[index].skin);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t thread = 1; thread < threads; ++thread) helpers.emplace_back(pose, thread);
+        if (threads > 0) pose(0);
+    }
+    for (const Posing& posing : posings) posing.into->upload(*posing.source);
+}
+
+PosedPart& MeshPainter::slotFor(const MeshDraw& draw, std::size_t part, bool hull) {
+    PosedPart*& slot = posedForList[{&draw, part, hull}];
+    if (!slot) {
+        if (posedForList.size() > posedParts.size()) posedParts.push_back(std::make_unique<PosedPart>());
+        slot = posedParts[posedForList.size() - 1].get();
+    }
+    return *slot;
+}
+
 const PosedPart* MeshPainter::posed(const MeshDraw& draw, std::size_t part, bool hull) {
     if (!draw.mesh->skinned()) return nullptr;
-    const PosedPart*& found = posedForList[{&draw, part, hull}];
-    if (found) return found;
-    if (posedForList.size() > posedParts.size()) posedParts.push_back(std::make_unique<PosedPart>());
-    PosedPart& posing = *posedParts[posedForList.size() - 1];
-    GpuPart& source = meshes.of(draw.mesh).parts[part];
-    if (hull) {
-        source.poseHull(draw.toWorld, posing);
-    } else {
-        source.poseSurface(draw.toWorld, posing);
-    }
-    return found = &posing;
+    if (const auto found = posedForList.find({&draw, part, hull}); found != posedForList.end()) return found->second;
+    // Not foreseen by poseFigures().
+    PosedPart& slot = slotFor(draw, part, hull);
+    const auto [vertices, source] = meshes.of(draw.mesh).parts[part].poseSource(hull);
+    slot.pose(vertices, draw.toWorld);
+    slot.upload(*source);
+    return &slot;
 }
 
 void MeshPainter::describeView(gl::Program& program, const DrawList& list) const {
