@@ -138,7 +138,7 @@ TEST_F(RendererTest, AFigureSkinnedToTwoBonesStandsBetweenThemWithItsInkAndItsSh
     figure->bones[0]->setPosition({-1, 2, -3});
     figure->bones[1]->setPosition({1, 0, -3});
 
-    const auto reddish = [](Pixel pixel) { return pixel.r > pixel.g + 100; };
+    const auto reddish = [](const Pixel& pixel) { return pixel.r > pixel.g + 100; };
     EXPECT_TRUE(reddish(seenAt({0, 1, -3.5f})));
     EXPECT_FALSE(reddish(seenAt({-0.8f, 1, -3.5f})));
     EXPECT_LT(seenAt({3, 1, 0}).r, seenAt({-3, 1, 0}).r - 30);
@@ -146,7 +146,7 @@ TEST_F(RendererTest, AFigureSkinnedToTwoBonesStandsBetweenThemWithItsInkAndItsSh
     // Without ink, the edge would mix red into the ground; with it, the edge is darker than the ground.
     const glm::ivec2 edge = camera->worldToScreen({0.5f, 1, -3.5f});
     const Texture picture = Renderer::readPixels(size);
-    const auto redAt = [&](int x) { return picture.pixels.at(4 * ((size.y - 1 - edge.y) * size.x + x)); };
+    const auto redAt = [&](int x) { return picture.pixels.at(std::size_t{4} * ((size.y - 1 - edge.y) * size.x + x)); };
     EXPECT_LT(std::min(redAt(edge.x), redAt(edge.x + 1)), redAt(edge.x + 4));
 }
 
