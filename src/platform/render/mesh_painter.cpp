@@ -55,8 +55,10 @@ void chooseLights(gl::Program& program, const DrawList& list, const Bounds& boun
     program.set("lightColors", colors);
 }
 
-// Posing a battle's figures takes a millisecond or two, on the thread that everything else waits for.
+// Posing a battle's figures takes a millisecond or two, on the thread that everything else waits for. A thread is
+// only worth starting for a few thousand vertices.
 constexpr std::size_t posingThreads = 4;
+constexpr std::size_t verticesForAThread = 5000;
 
 void cull(GLenum side, const MeshDraw& draw) {
     glEnable(GL_CULL_FACE);
@@ -194,7 +196,9 @@ void MeshPainter::poseFigures(const DrawList& list) {
         }
     }
 
-    const std::size_t threads = std::min<std::size_t>(posingThreads, posings.size());
+    std::size_t vertices = 0;
+    for (const Posing& posing : posings) vertices += posing.vertices.size();
+    const std::size_t threads = std::clamp<std::size_t>(vertices / verticesForAThread, 1, posingThreads);
     const auto pose = [&](std::size_t first) {
         for (std::size_t index = first; index < posings.size(); index += threads)
             posings[index].into->pose(posings[index].vertices, posings[index].skin);
@@ -202,7 +206,7 @@ void MeshPainter::poseFigures(const DrawList& list) {
     {
         std::vector<std::jthread> helpers;
         for (std::size_t thread = 1; thread < threads; ++thread) helpers.emplace_back(pose, thread);
-        if (threads > 0) pose(0);
+        pose(0);
     }
     for (const Posing& posing : posings) posing.into->upload(*posing.source);
 }
