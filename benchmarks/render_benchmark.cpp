@@ -5,22 +5,26 @@
 #include "figures/figure_mover.h"
 #include "match/chess_board_script.h"
 #include "platform/animation/animator.h"
-#include "platform/app/display.h"
 #include "platform/core/background.h"
 #include "platform/core/frame.h"
 #include "platform/core/scene_object.h"
+#include "platform/input/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
 #include "platform/render/renderer.h"
 #include "platform/render/windowless_context.h"
+#include "platform/ui/canvas_painter.h"
 
 #include "support/temporary_folder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <ctime>
 #include <fstream>
+#include <optional>
 
 namespace kestrava {
 namespace {
@@ -156,27 +160,48 @@ void battleStep(benchmark::State& state) {
     state.counters["slowest_while_thinking_ms"] = slowestWhileThinking;
 }
 
-// A whole frame as the window shows it: the step, the world with its shadows, and the interface.
-void battleFrame(benchmark::State& state) {
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// A whole frame as the window shows it: the step, the world with its shadows, and the interface. As the window does
+// it, the smoothing of edges follows what the machine keeps up with, unless one is fixed. The main thread's own
+// processor time is the part that more rendering threads cannot shorten.
+void battleFrame(benchmark::State& state, std::optional<Smoothing> fixed) {
     const Battle battle;
     const WindowlessContext context(size);
-    Display display;
-    // As the window does it: the smoothing of edges follows what the machine keeps up with.
+    TextureCache textures;
+    Renderer world(textures);
+    CanvasPainter canvases(textures);
+    SmoothingGovernor governor;
+    if (fixed) world.smoothing = *fixed;
+    double mainThread = 0;
+    std::array<int, 3> bySmoothing{};
     const auto frame = [&] {
         const Clock::time_point start = Clock::now();
+        const double startOnThread = threadMilliseconds();
         finishBackgroundWork();
         stepFrame(frameTime);
-        display.draw();
+        ++bySmoothing.at(static_cast<std::size_t>(world.smoothing));
+        world.draw(screenSize());
+        canvases.draw();
         glFinish();
-        display.keepUp(static_cast<float>(millisecondsSince(start) / 1000));
+        mainThread += threadMilliseconds() - startOnThread;
+        if (!fixed) world.smoothing = governor.choose(static_cast<float>(millisecondsSince(start) / 1000));
     };
     for (int warming = 0; warming < 60; ++warming) frame(); // the shaders, and the smoothing settles
     int animated = 0;
     for (const Ref<SceneObject>& child : matchBoard().figuresHolder->children())
         animated += child->activeInScene() && child->getInTree<Animator>();
+    mainThread = 0;
+    bySmoothing = {};
     for (auto _ : state) frame();
     state.counters["animated_figures"] = animated;
     state.counters["resident_MB"] = residentMegabytes();
+    state.counters["main_thread_ms"] = mainThread / static_cast<double>(state.iterations());
+    if (!fixed) state.counters["multisampled_share"] = bySmoothing[2] / static_cast<double>(state.iterations());
 }
 
 BENCHMARK(battleLoad)
@@ -191,7 +216,10 @@ BENCHMARK(battleStep)
     ->Iterations(300)
     ->Repetitions(3)
     ->DisplayAggregatesOnly();
-BENCHMARK(battleFrame)->Apply(byFrame);
+BENCHMARK_CAPTURE(battleFrame, governed, std::nullopt)->Apply(byFrame);
+BENCHMARK_CAPTURE(battleFrame, multisampled, Smoothing::Multisampled)->Apply(byFrame);
+BENCHMARK_CAPTURE(battleFrame, filtered, Smoothing::Filtered)->Apply(byFrame);
+BENCHMARK_CAPTURE(battleFrame, unsmoothed, Smoothing::None)->Apply(byFrame);
 BENCHMARK(stepOnly)->Apply(byFrame);
 BENCHMARK_CAPTURE(stepAndDraw, beach, "beach")->Apply(byFrame);
 BENCHMARK_CAPTURE(stepAndDraw, yard, "yard")->Apply(byFrame);

@@ -89,6 +89,9 @@ public:
     void drawVertices(std::size_t first, std::size_t count) const;
     void drawIndices(std::size_t first, std::size_t count) const;
 
+    GLuint vertexBuffer() const { return vertices.id(); }
+    GLuint indexBuffer() const { return indices.id(); }
+
 private:
     void fill(GLenum target, const Buffer& buffer, std::span<const std::byte> bytes, GLenum usage);
 

@@ -14,12 +14,13 @@ namespace {
 
 constexpr float silhouetteTolerance = 0.004f; // any more, and plates and sleeves collapse and leave holes
 
+constexpr gl::Attribute colorAttribute{4, GL_UNSIGNED_BYTE, offsetof(Vertex, color), true};
+
+// Bones and weights are only read to pose the vertices.
 gl::VertexArray upload(const std::vector<Vertex>& vertices, std::span<const GLuint> indices) {
-    gl::VertexArray array(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
-                                           {3, GL_FLOAT, offsetof(Vertex, normal)},
-                                           {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color), true},
-                                           {4, GL_UNSIGNED_BYTE, offsetof(Vertex, bones)},
-                                           {4, GL_FLOAT, offsetof(Vertex, weights)}});
+    gl::VertexArray array(
+        sizeof(Vertex),
+        {{3, GL_FLOAT, offsetof(Vertex, position)}, {3, GL_FLOAT, offsetof(Vertex, normal)}, colorAttribute});
     array.setVertices(vertices);
     array.setIndices(indices);
     return array;
@@ -64,30 +65,93 @@ std::size_t closedPiecesFirst(std::span<GLuint> indices, std::size_t vertexCount
 
 } // namespace
 
+void pose(std::span<const Vertex> vertices, std::span<const glm::mat4> skin, std::vector<PosedVertex>& posed) {
+    posed.resize(vertices.size());
+    for (std::size_t index = 0; index < vertices.size(); ++index) {
+        const Vertex& vertex = vertices[index];
+        glm::vec3 position{0}, normal{0};
+        for (int slot = 0; slot < 4; ++slot) {
+            const float weight = vertex.weights[slot];
+            if (weight == 0) continue;
+            const glm::mat4& matrix = skin[vertex.bones[slot]];
+            const glm::vec3 right(matrix[0]), up(matrix[1]), forward(matrix[2]);
+            position += weight * (right * vertex.position.x + up * vertex.position.y + forward * vertex.position.z +
+                                  glm::vec3(matrix[3]));
+            normal += weight * (right * vertex.normal.x + up * vertex.normal.y + forward * vertex.normal.z);
+        }
+        posed[index] = {position, normal};
+    }
+}
+
+void PosedPart::pose(std::span<const Vertex> vertices, std::span<const glm::mat4> skin) {
+    kestrava::pose(vertices, skin, posed);
+}
+
+void PosedPart::upload(const gl::VertexArray& source) {
+    const std::size_t bytes = posed.size() * sizeof(PosedVertex);
+    glBindVertexArray(array.id());
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.id());
+    if (bytes > capacity) {
+        capacity = bytes;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), posed.data(), GL_STREAM_DRAW);
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), posed.data());
+    }
+    for (GLuint location : {0u, 1u}) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 3, GL_FLOAT, GL_FALSE, sizeof(PosedVertex),
+                              reinterpret_cast<const void*>(location == 0 ? offsetof(PosedVertex, position)
+                                                                          : offsetof(PosedVertex, normal)));
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, source.vertexBuffer());
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, colorAttribute.components, colorAttribute.type, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(colorAttribute.offset));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, source.indexBuffer());
+}
+
+void PosedPart::drawIndices(std::size_t first, std::size_t count) const {
+    glBindVertexArray(array.id());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * sizeof(GLuint)));
+}
+
 GpuPart::GpuPart(const MeshPart& part, bool skinned)
     : source(&part),
       skinned(skinned),
       anyGloss(std::ranges::any_of(part.vertices, [](const Vertex& vertex) { return vertex.color.a < 255; })),
       surface(upload(part.vertices, part.indices)) {}
 
-void GpuPart::drawSurface() const {
+std::pair<std::span<const Vertex>, const gl::VertexArray*> GpuPart::poseSource(bool ofHull) {
+    if (!ofHull) return {source->vertices, &surface};
+    if (!hull) makeHull();
+    return {hullVertices, &*hull};
+}
+
+void GpuPart::drawSurface(const PosedPart* posed) const {
+    if (posed) return posed->drawIndices(0, source->indices.size());
     surface.drawIndices(0, source->indices.size());
 }
 
-void GpuPart::drawHull() {
-    if (!hull) makeHull();
-    hull->drawIndices(0, source->indices.size());
+void GpuPart::drawHull(const PosedPart* posed) {
+    drawHullIndices(posed, 0, source->indices.size());
 }
 
-void GpuPart::drawClosedSilhouette() {
+void GpuPart::drawClosedSilhouette(const PosedPart* posed) {
     if (!hull) makeHull();
-    if (closedCount > 0) hull->drawIndices(silhouetteStart(), closedCount);
+    if (closedCount > 0) drawHullIndices(posed, silhouetteStart(), closedCount);
 }
 
-void GpuPart::drawOpenSilhouette() {
+void GpuPart::drawOpenSilhouette(const PosedPart* posed) {
     if (!hull) makeHull();
     if (closedCount < silhouetteSize())
-        hull->drawIndices(silhouetteStart() + closedCount, silhouetteSize() - closedCount);
+        drawHullIndices(posed, silhouetteStart() + closedCount, silhouetteSize() - closedCount);
+}
+
+void GpuPart::drawHullIndices(const PosedPart* posed, std::size_t first, std::size_t count) {
+    if (!hull) makeHull();
+    if (posed) return posed->drawIndices(first, count);
+    hull->drawIndices(first, count);
 }
 
 void GpuPart::makeHull() {
@@ -107,6 +171,7 @@ void GpuPart::makeHull() {
     vertices.resize(meshopt_optimizeVertexFetch(vertices.data(), indices.data(), indices.size(), vertices.data(),
                                                 vertices.size(), sizeof(Vertex)));
     hull = upload(vertices, indices);
+    if (skinned) hullVertices = std::move(vertices);
 }
 
 GpuMesh::GpuMesh(const Mesh& mesh) {

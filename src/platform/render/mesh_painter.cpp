@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_access.hpp>
 
 #include <algorithm>
+#include <thread>
 
 namespace kestrava {
 namespace {
@@ -54,6 +55,11 @@ void chooseLights(gl::Program& program, const DrawList& list, const Bounds& boun
     program.set("lightColors", colors);
 }
 
+// Posing a battle's figures takes a millisecond or two, on the thread that everything else waits for. A thread is
+// only worth starting for a few thousand vertices.
+constexpr std::size_t posingThreads = 4;
+constexpr std::size_t verticesForAThread = 5000;
+
 void cull(GLenum side, const MeshDraw& draw) {
     glEnable(GL_CULL_FACE);
     glCullFace(side);
@@ -65,6 +71,7 @@ void cull(GLenum side, const MeshDraw& draw) {
 
 void MeshPainter::castShadows(const DrawList& list) {
     shadowsCast = needsShadows(list);
+    poseFigures(list);
     if (!shadowsCast) return;
 
     programInUse = nullptr;
@@ -82,9 +89,10 @@ void MeshPainter::castShadows(const DrawList& list) {
             prepare(ShadowCaster, list, draw, material).set("worldToClip", shadowMap.worldToClip());
             // Scenery keeps both sides of its closed pieces too, since its lit faces are where it shades itself.
             if (draw.figure) cull(GL_FRONT, draw);
-            silhouette.drawClosedSilhouette();
+            const PosedPart* pose = posed(draw, part, true);
+            silhouette.drawClosedSilhouette(pose);
             glDisable(GL_CULL_FACE);
-            silhouette.drawOpenSilhouette();
+            silhouette.drawOpenSilhouette(pose);
         }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -93,10 +101,15 @@ void MeshPainter::castShadows(const DrawList& list) {
 void MeshPainter::drawSolid(const DrawList& list) {
     programInUse = nullptr;
     shadowMap.bindTexture();
+    // Figures and their ink come first, which gives the shadows time to be finished before the scenery shows them.
     for (const MeshDraw& draw : list.meshes)
-        if (draw.inView) drawSurfaces(list, draw, false);
+        if (draw.inView && draw.figure) drawSurfaces(list, draw, false);
     for (const MeshDraw& draw : list.meshes)
         if (draw.inView && draw.outlined) drawOutline(list, draw);
+    // A software renderer starts on what it has been given while the rest is sent.
+    glFlush();
+    for (const MeshDraw& draw : list.meshes)
+        if (draw.inView && !draw.figure) drawSurfaces(list, draw, false);
 }
 
 void MeshPainter::drawBlended(const DrawList& list) {
@@ -123,7 +136,7 @@ void MeshPainter::drawSurfaces(const DrawList& list, const MeshDraw& draw, bool 
                      bounds);
         cull(GL_BACK, draw);
         if (material.doubleSided) glDisable(GL_CULL_FACE);
-        part.drawSurface();
+        part.drawSurface(posed(draw, index, false));
     }
 }
 
@@ -134,13 +147,12 @@ void MeshPainter::drawOutline(const DrawList& list, const MeshDraw& draw) {
         const Material& material = draw.mesh->parts()[part].material;
         if (material.blended) continue;
         prepare(InkOutline, list, draw, material);
-        meshes.of(draw.mesh).parts[part].drawHull();
+        meshes.of(draw.mesh).parts[part].drawHull(posed(draw, part, true));
     }
 }
 
 gl::Program& MeshPainter::prepare(unsigned features, const DrawList& list, const MeshDraw& draw,
                                   const Material& material) {
-    if (draw.mesh->skinned()) features |= SkinnedSurface;
     if (material.sway > 0) features |= SwayingSurface;
     if (!programs.contains(features))
         programs.try_emplace(features, surfaceVertexShader(features), surfaceFragmentShader(features));
@@ -151,16 +163,72 @@ gl::Program& MeshPainter::prepare(unsigned features, const DrawList& list, const
         describeView(program, list);
     }
 
-    std::array<glm::vec4, 3 * Mesh::maxBones> rows;
-    std::size_t rowCount = 0;
-    for (const glm::mat4& matrix : draw.toWorld)
-        for (int row = 0; row < 3; ++row) rows[rowCount++] = glm::row(matrix, row);
-    program.set("toWorld", std::span(rows).first(rowCount));
+    const glm::mat4 toWorld = draw.mesh->skinned() ? glm::mat4(1) : draw.toWorld.front();
+    const std::array<glm::vec4, 3> rows{glm::row(toWorld, 0), glm::row(toWorld, 1), glm::row(toWorld, 2)};
+    program.set("toWorld", rows);
     program.set("tint", draw.tint);
     program.set("glow", material.glow);
     program.set("fogAmount", material.fog);
     program.set("movement", material.water ? material.swell : material.sway);
     return program;
+}
+
+void MeshPainter::poseFigures(const DrawList& list) {
+    struct Posing {
+        PosedPart* into;
+        std::span<const Vertex> vertices;
+        std::span<const glm::mat4> skin;
+        const gl::VertexArray* source;
+    };
+    posedForList.clear();
+    std::vector<Posing> posings;
+    const auto add = [&](const MeshDraw& draw, std::size_t part, bool hull) {
+        const auto [vertices, source] = meshes.of(draw.mesh).parts[part].poseSource(hull);
+        posings.push_back({&slotFor(draw, part, hull), vertices, draw.toWorld, source});
+    };
+    for (const MeshDraw& draw : list.meshes) {
+        if (!draw.mesh->skinned()) continue;
+        for (std::size_t part = 0; part < draw.mesh->parts().size(); ++part) {
+            const Material& material = draw.mesh->parts()[part].material;
+            if (draw.inView) add(draw, part, false);
+            if ((draw.inView && draw.outlined && !material.blended) || (shadowsCast && castsShadow(draw, material)))
+                add(draw, part, true);
+        }
+    }
+
+    std::size_t vertices = 0;
+    for (const Posing& posing : posings) vertices += posing.vertices.size();
+    const std::size_t threads = std::clamp<std::size_t>(vertices / verticesForAThread, 1, posingThreads);
+    const auto pose = [&](std::size_t first) {
+        for (std::size_t index = first; index < posings.size(); index += threads)
+            posings[index].into->pose(posings[index].vertices, posings[index].skin);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t thread = 1; thread < threads; ++thread) helpers.emplace_back(pose, thread);
+        pose(0);
+    }
+    for (const Posing& posing : posings) posing.into->upload(*posing.source);
+}
+
+PosedPart& MeshPainter::slotFor(const MeshDraw& draw, std::size_t part, bool hull) {
+    PosedPart*& slot = posedForList[{&draw, part, hull}];
+    if (!slot) {
+        if (posedForList.size() > posedParts.size()) posedParts.push_back(std::make_unique<PosedPart>());
+        slot = posedParts[posedForList.size() - 1].get();
+    }
+    return *slot;
+}
+
+const PosedPart* MeshPainter::posed(const MeshDraw& draw, std::size_t part, bool hull) {
+    if (!draw.mesh->skinned()) return nullptr;
+    if (const auto found = posedForList.find({&draw, part, hull}); found != posedForList.end()) return found->second;
+    // Not foreseen by poseFigures().
+    PosedPart& slot = slotFor(draw, part, hull);
+    const auto [vertices, source] = meshes.of(draw.mesh).parts[part].poseSource(hull);
+    slot.pose(vertices, draw.toWorld);
+    slot.upload(*source);
+    return &slot;
 }
 
 void MeshPainter::describeView(gl::Program& program, const DrawList& list) const {

@@ -8,7 +8,7 @@ namespace {
 // Frames are judged by the median of a spell, so that a load or a hiccup changes nothing.
 constexpr float spellSeconds = 2;
 constexpr std::size_t fewestFrames = 15;
-constexpr float slowFrame = 1.f / 27;
+constexpr float slowFrame = 1.f / 30; // a frame's budget, at 30 a second at least
 constexpr float fastFrame = 1.f / 50;
 
 } // namespace

@@ -1,15 +1,13 @@
 #include "platform/render/surface_shader.h"
 
-#include "platform/render/mesh.h"
-
 #include <fmt/format.h>
 
 namespace kestrava {
 namespace {
 
 // In the order of SurfaceFeature.
-constexpr const char* featureNames[] = {"SKINNED", "SWAYING",  "WATER",   "UNLIT",  "BLENDED", "TWO_SIDED",
-                                        "GLOSSY",  "SHADOWED", "OUTLINE", "CASTER", "FIGURE"};
+constexpr const char* featureNames[] = {"SWAYING", "WATER",    "UNLIT",   "BLENDED", "TWO_SIDED",
+                                        "GLOSSY",  "SHADOWED", "OUTLINE", "CASTER",  "FIGURE"};
 
 // Light is worked out on sRGB values, as a printer would mix inks, so a surface in full light is its painted colour.
 constexpr std::string_view shared = R"(
@@ -31,10 +29,8 @@ constexpr std::string_view vertexStage = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
-layout(location = 3) in vec4 bones;
-layout(location = 4) in vec4 weights;
 
-uniform vec4 toWorld[SKINNED == 1 ? 3 * MAX_BONES : 3]; // three rows for each matrix
+uniform vec4 toWorld[3]; // the rows of the matrix; a skinned mesh comes already posed
 uniform mat4 worldToClip;
 uniform mat4 worldToShadow;
 uniform float shadowTexel; // metres
@@ -48,11 +44,6 @@ uniform float movement; // metres of sway or swell
 uniform int lightCount;
 uniform vec4 lightPlaces[MAX_LIGHTS]; // w is one over the range
 uniform vec4 lightColors[MAX_LIGHTS];
-
-mat3x4 rowsOf(float bone) {
-    int first = 3 * int(bone);
-    return mat3x4(toWorld[first], toWorld[first + 1], toWorld[first + 2]);
-}
 
 vec3 lanternLight(vec3 point, vec3 direction) {
     vec3 sum = vec3(0.0);
@@ -76,12 +67,7 @@ vec4 inked(vec3 point, vec3 direction) {
 }
 
 void main() {
-#if SKINNED
-    mat3x4 rows = rowsOf(bones.x) * weights.x + rowsOf(bones.y) * weights.y + rowsOf(bones.z) * weights.z +
-                  rowsOf(bones.w) * weights.w;
-#else
     mat3x4 rows = mat3x4(toWorld[0], toWorld[1], toWorld[2]);
-#endif
     vec3 point = vec4(position, 1.0) * rows;
     vec3 direction = normalize(vec4(normal, 0.0) * rows + vec3(0.0, 1e-9, 0.0));
 
@@ -233,8 +219,7 @@ void main() {
 )";
 
 std::string assemble(unsigned features, std::string_view passed, std::string_view stage) {
-    std::string source = fmt::format("#define PASSED {}\n#define MAX_BONES {}\n#define MAX_LIGHTS {}\n", passed,
-                                     Mesh::maxBones, maxLightsOnMesh);
+    std::string source = fmt::format("#define PASSED {}\n#define MAX_LIGHTS {}\n", passed, maxLightsOnMesh);
     for (std::size_t bit = 0; bit < std::size(featureNames); ++bit)
         source += fmt::format("#define {} {}\n", featureNames[bit], features >> bit & 1);
     return source.append(shared).append(stage);

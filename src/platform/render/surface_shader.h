@@ -7,17 +7,16 @@
 namespace kestrava {
 
 enum SurfaceFeature : unsigned {
-    SkinnedSurface = 1 << 0,
-    SwayingSurface = 1 << 1,
-    WaterSurface = 1 << 2,
-    UnlitSurface = 1 << 3,
-    BlendedSurface = 1 << 4,
-    TwoSidedSurface = 1 << 5,
-    GlossySurface = 1 << 6,
-    ShadowedSurface = 1 << 7,
-    InkOutline = 1 << 8,
-    ShadowCaster = 1 << 9,
-    FigureSurface = 1 << 10,
+    SwayingSurface = 1 << 0,
+    WaterSurface = 1 << 1,
+    UnlitSurface = 1 << 2,
+    BlendedSurface = 1 << 3,
+    TwoSidedSurface = 1 << 4,
+    GlossySurface = 1 << 5,
+    ShadowedSurface = 1 << 6,
+    InkOutline = 1 << 7,
+    ShadowCaster = 1 << 8,
+    FigureSurface = 1 << 9,
 };
 
 constexpr std::size_t maxLightsOnMesh = 6;

@@ -125,6 +125,32 @@ TEST_F(RendererTest, ASkinnedMeshIsDrawnAtItsBoneThoughItsObjectIsOutOfView) {
     EXPECT_EQ(seenAt({-3, 1, 0}), red);
 }
 
+TEST_F(RendererTest, AFigureSkinnedToTwoBonesStandsBetweenThemWithItsInkAndItsShadow) {
+    camera->sky = std::make_shared<Sky>(Sky{.keyDirection = {-1, 0, -1}});
+    show(square(grey, {}, 5));
+    MeshPart part = cube(red, 0.5f)->parts()[0];
+    for (Vertex& vertex : part.vertices) {
+        vertex.bones = {0, 1, 0, 0};
+        vertex.weights = {0.5f, 0.5f, 0, 0};
+    }
+    const Ref<MeshView> figure = show(std::make_shared<Mesh>(std::vector{part}, std::vector{mat4(1), mat4(1)}));
+    figure->figure = true;
+    figure->bones = {SceneObject::create("Left"), SceneObject::create("Right")};
+    figure->bones[0]->setPosition({-1, 2, -3});
+    figure->bones[1]->setPosition({1, 0, -3});
+
+    const auto reddish = [](const Pixel& pixel) { return pixel.r > pixel.g + 100; };
+    EXPECT_TRUE(reddish(seenAt({0, 1, -3.5f})));
+    EXPECT_FALSE(reddish(seenAt({-0.8f, 1, -3.5f})));
+    EXPECT_LT(seenAt({3, 1, 0}).r, seenAt({-3, 1, 0}).r - 30);
+
+    // Without ink, the edge would mix red into the ground; with it, the edge is darker than the ground.
+    const glm::ivec2 edge = camera->worldToScreen({0.5f, 1, -3.5f});
+    const Texture picture = Renderer::readPixels(size);
+    const auto redAt = [&](int x) { return picture.pixels.at(std::size_t{4} * ((size.y - 1 - edge.y) * size.x + x)); };
+    EXPECT_LT(std::min(redAt(edge.x), redAt(edge.x + 1)), redAt(edge.x + 4));
+}
+
 TEST_F(RendererTest, ChoosesDetailBySizeOnTheScreen) {
     const Ref<MeshView> view = show(nullptr, {0, 0, -6});
     view->levels = {square(red), square(green)};
@@ -226,7 +252,7 @@ TEST_F(RendererTest, EveryKindOfSurfaceCompiles) {
     const unsigned kinds[] = {
         0, WaterSurface, UnlitSurface, InkOutline, ShadowCaster, FigureSurface | GlossySurface, ShadowedSurface};
     for (const unsigned kind : kinds) {
-        for (const unsigned more : {0u, unsigned{SkinnedSurface | SwayingSurface | BlendedSurface | TwoSidedSurface}})
+        for (const unsigned more : {0u, unsigned{SwayingSurface | BlendedSurface | TwoSidedSurface}})
             EXPECT_NO_THROW(gl::Program(surfaceVertexShader(kind | more), surfaceFragmentShader(kind | more))) << kind;
     }
 }
