@@ -32,8 +32,11 @@ protected:
         const Ref<NetworkManager> network = findComponent<NetworkManager>();
         kenji->waitUntil([&] { return network->client().state() == RoomClient::State::InRoom; }, patience);
         search(*aiko, "Standard 10");
-        meet();
+        // Kenji's clock runs from the moment his match begins, so it is read then, whenever Aiko's begins.
+        waitUntil(
+            {kenji, aiko}, [&] { return kenji->sees("Aiko"); }, patience);
         EXPECT_TRUE(kenji->sees("10:00"));
+        meet();
         lookFromAbove();
     }
 
