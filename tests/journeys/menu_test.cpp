@@ -1,3 +1,4 @@
+#include "backend/api_config.h"
 #include "driver/battle.h"
 #include "driver/journey.h"
 #include "driver/menu.h"
@@ -238,8 +239,13 @@ TEST_F(MenuJourney, OptionsTakeEffectAtOnce) {
 
 // Everything the game keeps for the process, such as who plays, belongs to one run of it.
 TEST_F(MenuJourney, ALaterRunInTheSameProcessMeetsOnlyItsOwnDataFolder) {
+    const std::uint16_t shippedPort = [&] {
+        const LocalGame first(options);
+        return ApiContext::required().roomsPort;
+    }();
     {
         LocalGame first(options);
+        ApiContext::useServer("127.0.0.9:9:9", {});
         first.tap("Play offline");
         makeAccount(first, "Kenji", "Satoshi", 2);
         for (const char* step : {"Options", "Interface", "Timer"}) first.tap(step);
@@ -257,6 +263,7 @@ TEST_F(MenuJourney, ALaterRunInTheSameProcessMeetsOnlyItsOwnDataFolder) {
     EXPECT_EQ(PlayerData::ColorIndex, -1);
     EXPECT_TRUE(Settings::Timer);
     EXPECT_EQ(CharacterCatalogue::shipped().all().front()->characterProgress.Experience, 0);
+    EXPECT_EQ(ApiContext::required().roomsPort, shippedPort);
     second.tap("Play offline");
     makeAccount(second, "Tomoe", "Shimazu");
     EXPECT_EQ(Accounts::GetAccountCount(), 1);
