@@ -1,6 +1,7 @@
 #include "backend/api_config.h"
 
 #include "platform/assets/json_asset.h"
+#include "platform/core/frame.h"
 #include "platform/core/lasting.h"
 #include "platform/core/log.h"
 #include "platform/http/http.h"
@@ -21,7 +22,15 @@ namespace {
 
 constexpr const char* assetKey = "data/ApiConfig";
 
+// The server that a run of the game was pointed at is that run's: the next one reads the shipped settings again.
 struct ConfigHolder {
+    ConfigHolder() {
+        frameStage(FrameStage::Reset).add([this] {
+            loaded = false;
+            config.reset();
+        });
+    }
+
     bool loaded = false;
     std::optional<ApiConfig> config;
 };
@@ -90,7 +99,9 @@ void ApiContext::useServer(std::string_view server, const std::string& trustedCe
 
 void ApiContext::use(ApiConfig config) {
     Http::settings().trustedCertificate = config.trustedCertificate;
-    lasting<ConfigHolder>() = {true, std::move(config)};
+    auto& holder = lasting<ConfigHolder>();
+    holder.loaded = true;
+    holder.config = std::move(config);
 }
 
 } // namespace kestrava

@@ -4,6 +4,7 @@
 #include "backend/operations.h"
 #include "backend/sign_in_pages.h"
 #include "backend/token_manager.h"
+#include "platform/core/frame.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/control.h"
 #include "platform/ui/text.h"
@@ -18,6 +19,8 @@ bool currentAccountIsLocal() {
 }
 
 } // namespace
+
+const bool AuthorizationSystem::forgotten = forgetAtReset([] { choseOffline = false; });
 
 void AuthorizationSystem::resumeSession() {
     if (currentAccountIsLocal() || (PlayerData::Account && choseOffline)) return;

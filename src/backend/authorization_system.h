@@ -80,6 +80,7 @@ private:
     RoutineHandle underWay;
     std::optional<Identity> playerBefore; // held while the set-up may still end early
     static inline bool choseOffline = false;
+    static const bool forgotten; // with the world
 };
 
 } // namespace kestrava

@@ -46,16 +46,19 @@ public:
     std::string iv() { return material().substr(Crypto::keyBytes); }
 
 private:
+    // The secret is kept in the data folder, so another folder has another key.
     const std::string& material() {
-        if (derived.empty()) {
+        if (derived.empty() || derivedIn != DataFolder::path()) {
             const Secret secret = loadSecret();
             derived = Crypto::deriveKey(secret.EncryptionKey, secret.Salt, derivationRounds,
                                         Crypto::keyBytes + Crypto::ivBytes);
+            derivedIn = DataFolder::path();
         }
         return derived;
     }
 
     std::string derived;
+    std::string derivedIn; // the data folder
 };
 
 std::string readToken(const char* key) {

@@ -4,6 +4,7 @@
 #include "match/menu_controller.h"
 #include "online/network_manager.h"
 #include "platform/core/chance.h"
+#include "platform/core/frame.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/text.h"
 #include "player/avatar_display.h"
@@ -12,6 +13,13 @@
 
 namespace kestrava {
 namespace {
+
+const bool forgotten = forgetAtReset([] {
+    GameManager::Pause = true;
+    GameManager::In2dView = false;
+    GameManager::WhiteSide = false;
+    NetworkManager::isReconnected = false;
+});
 
 using BoardMode = cgChessBoardScript::BoardMode;
 

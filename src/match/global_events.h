@@ -1,4 +1,4 @@
-// The notifications that tie the figures, the clock and the board together.
+// The notifications that tie the figures, the clock and the board together. resetWorld() clears them.
 #pragma once
 
 #include "platform/core/event.h"

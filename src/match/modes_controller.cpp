@@ -2,6 +2,7 @@
 
 #include "match/chess_board_script.h"
 #include "match/global_events.h"
+#include "platform/core/frame.h"
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -12,6 +13,13 @@ namespace {
 constexpr int turnSeconds = 60;
 constexpr int warningSeconds = 18;
 constexpr int incrementSeconds = 2;
+
+const bool forgotten = forgetAtReset([] {
+    ModesController::CurrentMode = ModesController::Mode::Classic;
+    GlobalEvents::TurnAnimationStarted.clear();
+    GlobalEvents::TurnAnimationEnded.clear();
+    GlobalEvents::TimeIsOut.clear();
+});
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "player/account_switcher.h"
 
 #include "backend/authorization_system.h"
+#include "platform/core/frame.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -12,6 +13,8 @@
 #include <algorithm>
 
 namespace kestrava {
+
+const bool AccountSwitcher::forgotten = forgetAtReset([] { _lastAccount = nullptr; });
 
 void AccountButton::SetAccountButton(AccountPtr shown) {
     shownAccount = std::move(shown);

@@ -76,6 +76,7 @@ private:
     Ref<AccountButton> _lastAccountButton; // the chosen row
     AccountPtr _curAccount;                // its account
     static inline AccountPtr _lastAccount; // the current account
+    static const bool forgotten;           // with the world
 };
 
 } // namespace kestrava

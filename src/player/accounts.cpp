@@ -3,6 +3,7 @@
 
 #include "backend/operations.h"
 #include "backend/rest_client_wrapper.h"
+#include "platform/core/frame.h"
 #include "platform/core/scene_object.h"
 #include "platform/storage/settings_store.h"
 #include "player/account_switcher.h"
@@ -32,6 +33,8 @@ int firstFreeIndex(const std::vector<AccountPtr>& accounts) {
 }
 
 } // namespace
+
+const bool Accounts::forgotten = forgetAtReset([] { _availableAccounts.clear(); });
 
 void Accounts::onCreate() {
     static bool listening = false;

@@ -1,5 +1,5 @@
-// Accounts: the device's local accounts, at most four. They are read once for the process, when the main menu first
-// starts. account_storage.cpp knows their keys and files.
+// Accounts: the device's local accounts, at most four. They are read once for a run of the game, when the main menu
+// first starts. account_storage.cpp knows their keys and files.
 #pragma once
 
 #include "platform/core/event.h"
@@ -64,6 +64,7 @@ private:
     void announceSwitch();
 
     static inline std::vector<AccountPtr> _availableAccounts;
+    static const bool forgotten; // with the world, so that a later run reads its own data folder
 };
 
 } // namespace kestrava

@@ -1,5 +1,6 @@
 #include "player/character_catalogue.h"
 
+#include "platform/core/frame.h"
 #include "player/json_reading.h"
 
 #include <algorithm>
@@ -32,6 +33,10 @@ CharacterCatalogue::CharacterCatalogue(const TextAsset& file) {
         characters.push_back(&entries.emplace_back(std::move(character)));
     });
     CharacterDetailsSetup{.characters = characters}.Setup();
+    resetProgress();
+}
+
+void CharacterCatalogue::resetProgress() {
     for (Character* character : characters) {
         character->resetProgress();
         character->enemyCharacterProgress = character->characterProgress;
@@ -40,6 +45,8 @@ CharacterCatalogue::CharacterCatalogue(const TextAsset& file) {
 
 CharacterCatalogue& CharacterCatalogue::shipped() {
     static CharacterCatalogue catalogue(*Assets::get<TextAsset>("data/characters"));
+    // The progress is an account's, and a later run of the game in this process may have none.
+    [[maybe_unused]] static const bool forgotten = forgetAtReset([] { catalogue.resetProgress(); });
     return catalogue;
 }
 

@@ -21,6 +21,8 @@ public:
     std::vector<Character*> startingRoster(ClanName clan) const { return ofClan(clan, true); }
     std::vector<Character*> toBuy(ClanName clan) const { return ofClan(clan, false); }
     Character* find(int index) const;
+    // Every character as if no account had played it, for itself and as an opponent's.
+    void resetProgress();
 
 private:
     std::vector<Character*> ofClan(ClanName clan, bool starting) const;

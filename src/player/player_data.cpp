@@ -1,9 +1,30 @@
 #include "player/player_data.h"
 
 #include "backend/token_manager.h"
+#include "platform/core/frame.h"
 #include "player/character.h"
 
 namespace kestrava {
+namespace {
+
+const bool forgotten = forgetAtReset([] {
+    PlayerData::Army.reset();
+    PlayerData::ColorIndex = -1;
+    PlayerData::PlayerName = "Noname";
+    PlayerData::email.clear();
+    PlayerData::id = 0;
+    PlayerData::avatarId = 0;
+    PlayerData::birth_date = zeroDate;
+    PlayerData::Account = nullptr;
+    PlayerData::Characters.clear();
+    PlayerData::CharacterAdded.clear();
+    EnemyData::Army.reset();
+    EnemyData::EquipmentMap.reset();
+    EnemyData::ColorIndex = 0;
+    EnemyData::PlayerName.clear();
+});
+
+} // namespace
 
 std::string PlayerData::Clan() {
     return ColorIndex >= 0 && ColorIndex < clanCount ? memberName(static_cast<ClanName>(ColorIndex)) : "Undefined";

@@ -1,4 +1,4 @@
-// Who is playing on this device and who the online opponent is, for the life of the process.
+// Who is playing on this device and who the online opponent is, for one run of the game: resetWorld() forgets them.
 #pragma once
 
 #include "platform/core/event.h"

@@ -55,9 +55,13 @@ void registerScenes() {
 void startGame() {
     ApiContext::useServer(Application::options().server, Application::options().trustedCertificate);
     registerScenes();
-    TapControl::anyClicked().add(playButtonSound);
-    SceneLoader::loadFailed().add(reportFailedLoad);
-    DataFolder::saveFailed().add(reportFailedSave);
+    // The events last as long as the process, and a second run in it must not tell of everything twice.
+    [[maybe_unused]] static const bool listening = [] {
+        TapControl::anyClicked().add(playButtonSound);
+        SceneLoader::loadFailed().add(reportFailedLoad);
+        DataFolder::saveFailed().add(reportFailedSave);
+        return true;
+    }();
     buildToasts();
     SceneLoader::load(firstScene);
 }

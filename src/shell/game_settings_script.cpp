@@ -1,5 +1,6 @@
 #include "shell/game_settings_script.h"
 
+#include "platform/core/frame.h"
 #include "platform/storage/settings_store.h"
 
 #include <algorithm>
@@ -18,6 +19,16 @@ const StoredVolume storedVolumes[] = {{"GlobalVolume", GameSettingsScript::Globa
                                       {"SfxVolume", GameSettingsScript::SfxVolume, 0.5f}};
 
 } // namespace
+
+// With the world, so that a later run of the game in this process begins with the defaults and its own store.
+const bool GameSettingsScript::forgotten = forgetAtReset([] {
+    ProfileImage = PlayerName = FixedCameraIcon = Timer = RoleFlagMode = true;
+    CurJoystick = JoystickType::Solid;
+    for (const auto& [key, value, fallback] : storedVolumes) value = fallback;
+    IsMuted = false;
+    BloodEnable = ShadowsEnable = true;
+    _curIconType = IconType::Default;
+});
 
 void GameSettingsScript::loadAudio() {
     for (const auto& [key, value, fallback] : storedVolumes) {

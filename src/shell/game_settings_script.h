@@ -1,4 +1,4 @@
-// The game's settings, for the life of the process. Only the four audio values outlast it, in the settings store.
+// The game's settings, for one run of the game. Only the four audio values outlast it, in the settings store.
 #pragma once
 
 #include "platform/core/event.h"
@@ -40,6 +40,7 @@ public:
 
 private:
     static inline IconType _curIconType = IconType::Default;
+    static const bool forgotten;
 };
 
 } // namespace kestrava

@@ -38,6 +38,16 @@ TEST_F(TokenManagerTest, TokensAreSavedAtOnceAndEncryptedUnderAPrivateSecret) {
     EXPECT_EQ(SettingsStore::getString("JWT_RefreshToken", "absent"), "");
 }
 
+TEST_F(TokenManagerTest, EachDataFolderHasASecretOfItsOwn) {
+    TokenManager::store("first-access", "first-refresh");
+    const TemporaryFolder other;
+    DataFolder::open(other.path());
+    TokenManager::store("other-access", "other-refresh");
+    resetWorld();
+    DataFolder::open(other.path());
+    EXPECT_EQ(TokenManager::AccessToken(), "other-access");
+}
+
 TEST_F(TokenManagerTest, ATokenThatDoesNotDecryptCountsAsAbsent) {
     TokenManager::store("access", "refresh");
     DataFolder::remove(TokenManager::secretFile);

@@ -24,6 +24,7 @@ protected:
 
     // In this process, so that the test can also look at the game's objects.
     Game& start(const std::function<void()>& scene = startGame) {
+        running.reset(); // before the next one builds its world
         return *(running = std::make_unique<LocalGame>(options, scene));
     }
 

@@ -1,5 +1,5 @@
 // The real game inside this process, with no window, on stepped time. A test can look at its objects and state.
-// The game's static state lasts as long as the process, so a second run of it must be a ChildGame.
+// Only one runs at a time. What the game keeps for the process is forgotten when it ends, so the next begins afresh.
 #pragma once
 
 #include "driver/game.h"

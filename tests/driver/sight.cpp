@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <regex>
 
 namespace kestrava {
@@ -50,10 +51,17 @@ bool answersFor(Ref<SceneObject> hit, SceneObject& object) {
 std::vector<Sighting> look() {
     std::vector<Element> elements;
     std::map<const SceneObject*, std::size_t> depth;
+    std::vector<std::size_t> catchers; // as interfaceAt() finds them, from one walk rather than one for each pixel
     forEachElement([&](const Element& element) {
         depth[element.object] = elements.size();
+        if (catchesPointer(element)) catchers.push_back(elements.size());
         elements.push_back(element);
     });
+    const auto topmostAt = [&](vec2 pixel) -> std::optional<std::size_t> {
+        const auto found = std::ranges::find_if(catchers.rbegin(), catchers.rend(),
+                                                [&](std::size_t at) { return covers(elements[at], pixel); });
+        return found != catchers.rend() ? std::optional(*found) : std::nullopt;
+    };
 
     std::vector<Sighting> sightings;
     for (const Element& element : elements) {
@@ -69,9 +77,10 @@ std::vector<Sighting> look() {
         std::ranges::replace(sighting.words, '\n', ' ');
         SceneObject& probe = away ? object.getInParents<ScrollView>()->object() : object;
         if (sighting.words.empty() && !object.get<PointerTarget>()) continue;
+        const std::size_t probeDepth = depth[&probe];
         sighting.covered = std::ranges::all_of(rectSpots, [&](vec2 spot) {
-            const Ref<SceneObject> hit = interfaceAt(elements[depth[&probe]].screenArea().at(spot));
-            return hit && depth[hit.get()] > depth[&probe] && !answersFor(hit, probe);
+            const std::optional<std::size_t> hit = topmostAt(elements[probeDepth].screenArea().at(spot));
+            return hit && *hit > probeDepth && !answersFor(*elements[*hit].object, probe);
         });
     }
     return sightings;

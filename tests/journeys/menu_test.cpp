@@ -1,3 +1,4 @@
+#include "backend/api_config.h"
 #include "driver/battle.h"
 #include "driver/journey.h"
 #include "driver/menu.h"
@@ -14,6 +15,7 @@
 #include "player/account_values.h"
 #include "player/accounts.h"
 #include "player/avatar_list_generator.h"
+#include "player/character_catalogue.h"
 #include "player/player_data.h"
 #include "shell/developer_overlays.h"
 #include "shell/game_settings_script.h"
@@ -302,6 +304,38 @@ TEST_F(MenuJourney, OptionsTakeEffectAtOnce) {
     EXPECT_EQ(Settings::CurJoystick, Settings::JoystickType::Black);
     EXPECT_EQ(Settings::CurIconType(), Settings::IconType::Medieval);
     EXPECT_FALSE(game.sees("FPS"));
+}
+
+// Everything the game keeps for the process, such as who plays, belongs to one run of it.
+TEST_F(MenuJourney, ALaterRunInTheSameProcessMeetsOnlyItsOwnDataFolder) {
+    const std::uint16_t shippedPort = [&] {
+        const LocalGame first(options);
+        return ApiContext::required().roomsPort;
+    }();
+    {
+        LocalGame first(options);
+        ApiContext::useServer("127.0.0.9:9:9", {});
+        first.tap("Play offline");
+        makeAccount(first, "Kenji", "Satoshi", 2);
+        for (const char* step : {"Options", "Interface", "Timer"}) first.tap(step);
+        ASSERT_FALSE(Settings::Timer);
+        CharacterCatalogue::shipped().all().front()->AddExperience(5000, false);
+        requestQuit();
+    }
+    const TemporaryFolder elsewhere;
+    GameOptions theirs = options;
+    theirs.dataFolder = elsewhere.path();
+    LocalGame second(theirs);
+    EXPECT_TRUE(second.sees("Play offline"));
+    EXPECT_EQ(Accounts::GetAccountCount(), 0);
+    EXPECT_FALSE(PlayerData::Account);
+    EXPECT_EQ(PlayerData::ColorIndex, -1);
+    EXPECT_TRUE(Settings::Timer);
+    EXPECT_EQ(CharacterCatalogue::shipped().all().front()->characterProgress.Experience, 0);
+    EXPECT_EQ(ApiContext::required().roomsPort, shippedPort);
+    second.tap("Play offline");
+    makeAccount(second, "Tomoe", "Shimazu");
+    EXPECT_EQ(Accounts::GetAccountCount(), 1);
 }
 
 TEST_F(MenuJourney, ADeveloperGetsOverlaysThatOutlastTheScene) {

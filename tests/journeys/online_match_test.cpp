@@ -27,7 +27,12 @@ const std::vector<OnlineJourney::Move> openingWithEverything{
 constexpr const char* loggedOpening =
     "1. e4 d5  2. e5 f5  3. exf6 Nc6  4. fxg7 Bd7  5. gxh8=R e6  6. Nf3 Qe7  7. Be2 O-O-O  8. O-O";
 
-class OnlineMatch : public OnlineJourney {};
+// No line is cut here. The test drives one game at a time, and while it waits on one, say for a battle to load on a
+// busy machine, the other is not stepped: that must not count as a lost line, as it would after a fraction of a second.
+class OnlineMatch : public OnlineJourney {
+protected:
+    OnlineMatch() { options.silenceLimit = 20'000; }
+};
 
 TEST_F(OnlineMatch, PlayersOfTwoClansMeetFightAndEndByConcessionThenByAgreement) {
     startBoth();

@@ -29,8 +29,12 @@ protected:
     void meetAtTheBeach() {
         startBoth();
         for (Game* game : {kenji, aiko}) openBattle(*game, "Beach");
-        pairUp("Standard 10");
+        searchInTurn("Standard 10");
+        // Kenji's clock runs from the moment his match begins, so it is read then, whenever Aiko's begins.
+        waitUntil(
+            {kenji, aiko}, [&] { return kenji->sees("Aiko"); }, patience);
         EXPECT_TRUE(kenji->sees("10:00"));
+        meet();
         lookFromAbove();
     }
 

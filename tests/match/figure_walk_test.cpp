@@ -17,14 +17,12 @@ namespace {
 
 class FigureWalk : public Journey {
 protected:
-    FigureWalk() {
-        GlobalEvents::TurnAnimationStarted.add([this] { ++started; });
-        GlobalEvents::TurnAnimationEnded.add([this] { ++ended; });
-    }
-
     // Through the main menu, for its sound manager plays the figures' steps.
     Game& begin() {
         Game& game = start();
+        // The game clears these events with its world, when it ends.
+        GlobalEvents::TurnAnimationStarted.add([this] { ++started; });
+        GlobalEvents::TurnAnimationEnded.add([this] { ++ended; });
         reachTheBeachAsANewPlayer(game);
         beginBattle(game, "Two players");
         return game;

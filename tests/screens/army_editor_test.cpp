@@ -138,7 +138,7 @@ TEST_F(ArmyEditorTest, FiltersPassOnlyWhatMatchesEveryChoice) {
 TEST_F(ArmyEditorTest, HiringMovesTheRecruitIntoTheRosterAndSaysSoOnce) {
     Game& game = open();
     int added = 0;
-    PlayerData::CharacterAdded.add([&] { ++added; });
+    PlayerData::CharacterAdded.add(editor, [&] { ++added; });
     game.tap("Recruit");
     const Character* recruit = editor->charactersToBuyDisplay.front()->GetCharacter();
     game.tap(recruit->characterName);

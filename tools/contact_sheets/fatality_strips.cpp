@@ -54,6 +54,7 @@ Class victimFor(const Staging& staging, int number) {
 
 void shootStrip(Studio& studio, const Staging& staging, int number, const AlbumOptions& options) {
     clearStage();
+    GameSettingsScript::BloodEnable = !options.noBlood; // the options are the game's, and go with its world
     const Place place = addPlace(PlaceName(options.place.value_or(number % 3)));
     const Ref<FatalityController> director = addArena(place);
     play(0.1f);
@@ -70,7 +71,6 @@ void shootStrip(Studio& studio, const Staging& staging, int number, const AlbumO
 } // namespace
 
 void drawFatalityStrips(const Album& album) {
-    GameSettingsScript::BloodEnable = !album.options.noBlood;
     const bool closeLook = !album.options.times.empty();
     Studio studio(closeLook ? glm::ivec2(960, 540) : glm::ivec2(640, 360));
     int number = 0;

@@ -68,8 +68,9 @@ const LaunchOptions& options() {
 
 void prepare(const LaunchOptions& launch) {
     lasting<State>() = {.options = launch};
+    withdrawQuit();
     setDeveloperMode(launch.developer);
-    if (launch.developer) Log::setLevel(Log::Level::Debug);
+    Log::setLevel(launch.developer ? Log::Level::Debug : Log::Level::Info);
     DataFolder::open(launch.dataFolder.empty() ? userDataFolder("kestrava").string() : launch.dataFolder);
     for (const Font font : {Font::Body, Font::Bold, Font::Brush}) findGlyph(font, 'A');
     Interface::install();

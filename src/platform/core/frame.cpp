@@ -71,6 +71,11 @@ void resetWorld() {
     frameStage(FrameStage::Reset).raise();
 }
 
+bool forgetAtReset(std::function<void()> forget) {
+    frameStage(FrameStage::Reset).add(std::move(forget));
+    return true;
+}
+
 std::size_t countSceneObjects() {
     std::size_t count = 0;
     for (const auto& top : topObjects()) top->forEachInTree([&](const SceneObject&) { ++count; });

@@ -3,6 +3,8 @@
 
 #include "platform/core/event.h"
 
+#include <functional>
+
 namespace kestrava {
 
 // Where the platform's services join the frame, in this order.
@@ -21,6 +23,11 @@ void stepFrame(float realSeconds);
 
 // Destroys every object, forgets pending work and sets the clock back: at exit, and between tests.
 void resetWorld();
+
+// Process-wide state that belongs to one run of the game, such as who is playing, is forgotten with its world, so that
+// a second run in the process begins as the first did. Call it at static initialisation, where the state is defined:
+//     const bool forgotten = forgetAtReset([] { cache.clear(); });
+bool forgetAtReset(std::function<void()> forget);
 
 // How many scene objects exist, templates included.
 std::size_t countSceneObjects();

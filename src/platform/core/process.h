@@ -17,6 +17,10 @@ inline void requestQuit() {
 inline bool quitRequested() {
     return detail::quitRequested;
 }
+// For a new run of the game in the same process.
+inline void withdrawQuit() {
+    detail::quitRequested = false;
+}
 
 // Bytes that the program has allocated and not yet freed.
 std::size_t memoryInUse();

@@ -1,5 +1,7 @@
 #include "platform/input/device.h"
 
+#include "platform/core/frame.h"
+
 namespace kestrava {
 namespace {
 
@@ -9,6 +11,12 @@ Device* installed = nullptr;
 
 Device& device() {
     static Device inMemory;
+    // It stands in for the machine where there is no window, as in tests: each run of the game gets a fresh one.
+    [[maybe_unused]] static const bool forgotten = forgetAtReset([] {
+        inMemory.openedLinks.clear();
+        inMemory.setClipboardText({});
+        inMemory.setTyping(false);
+    });
     return installed ? *installed : inMemory;
 }
 

@@ -29,7 +29,7 @@ void walk(SceneObject& object, Element element, const std::function<void(const E
         if (child->active() && !child->get<Canvas>()) walk(*child, element, visit);
 }
 
-bool catchesPointer(const std::unique_ptr<Component>& component) {
+bool componentCatchesPointer(const std::unique_ptr<Component>& component) {
     if (!component->enabled()) return false;
     if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) return graphic->catchesPointer;
     return dynamic_cast<const PointerTarget*>(component.get());
@@ -56,13 +56,18 @@ void forEachElement(const std::function<void(const Element&)>& visit) {
         walk(canvas->object(), {.frame = RectFrame::around(canvas->object()), .clip{{}, screenSize()}}, visit);
 }
 
+bool catchesPointer(const Element& element) {
+    return element.catchesPointer && std::ranges::any_of(element.object->components(), componentCatchesPointer);
+}
+
+bool covers(const Element& element, vec2 pixel) {
+    return element.clip.contains(pixel) && element.frame.area.contains(element.frame.placement.toLocal(pixel));
+}
+
 Ref<SceneObject> interfaceAt(vec2 pixel, Ref<SceneObject> ignored) {
     Ref<SceneObject> found;
     forEachElement([&](const Element& element) {
-        if (element.catchesPointer && element.clip.contains(pixel) &&
-            element.frame.area.contains(element.frame.placement.toLocal(pixel)) &&
-            std::ranges::any_of(element.object->components(), catchesPointer) &&
-            !(ignored && element.object->isInside(*ignored)))
+        if (covers(element, pixel) && catchesPointer(element) && !(ignored && element.object->isInside(*ignored)))
             found = element.object;
     });
     return found;

@@ -49,5 +49,9 @@ void forEachElement(const std::function<void(const Element&)>& visit);
 // The topmost interface object that catches the pointer there, leaving out the tree of `ignored`. An object catches it
 // when it has a pointer, drag, drop or wheel listener, or a Graphic that says so.
 Ref<SceneObject> interfaceAt(vec2 pixel, Ref<SceneObject> ignored = {});
+// The two halves of that test, for a caller that looks at many pixels of one walk: whether the element catches the
+// pointer anywhere, and whether the pixel is on it and not clipped away.
+bool catchesPointer(const Element& element);
+bool covers(const Element& element, vec2 pixel);
 
 } // namespace kestrava
