@@ -23,11 +23,6 @@ std::string attachShader(GLuint program, GLenum stage, std::string_view source) 
     return complaints;
 }
 
-// OpenGL takes an offset into the bound buffer in the place of a pointer.
-const void* bufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): an offset, never dereferenced
-}
-
 } // namespace
 
 void bindSmooth(const TextureObject& texture, GLenum minifying) {
@@ -119,6 +114,10 @@ void VertexArray::drawVertices(std::size_t first, std::size_t count) const {
 void VertexArray::drawIndices(std::size_t first, std::size_t count) const {
     glBindVertexArray(array.id());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, bufferOffset(first * sizeof(GLuint)));
+}
+
+const void* bufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): an offset, never dereferenced
 }
 
 GLuint boundFramebuffer() {

@@ -100,6 +100,9 @@ private:
     Buffer indices;
 };
 
+// OpenGL takes an offset into the bound buffer in the place of a pointer.
+const void* bufferOffset(std::size_t bytes);
+
 GLuint boundFramebuffer();
 
 // Something to draw into.

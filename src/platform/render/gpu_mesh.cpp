@@ -99,21 +99,21 @@ void PosedPart::upload(const gl::VertexArray& source) {
     }
     for (GLuint location : {0u, 1u}) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 3, GL_FLOAT, GL_FALSE, sizeof(PosedVertex),
-                              reinterpret_cast<const void*>(location == 0 ? offsetof(PosedVertex, position)
-                                                                          : offsetof(PosedVertex, normal)));
+        glVertexAttribPointer(
+            location, 3, GL_FLOAT, GL_FALSE, sizeof(PosedVertex),
+            gl::bufferOffset(location == 0 ? offsetof(PosedVertex, position) : offsetof(PosedVertex, normal)));
     }
     glBindBuffer(GL_ARRAY_BUFFER, source.vertexBuffer());
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, colorAttribute.components, colorAttribute.type, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(colorAttribute.offset));
+                          gl::bufferOffset(colorAttribute.offset));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, source.indexBuffer());
 }
 
 void PosedPart::drawIndices(std::size_t first, std::size_t count) const {
     glBindVertexArray(array.id());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(first * sizeof(GLuint)));
+                   gl::bufferOffset(first * sizeof(GLuint)));
 }
 
 GpuPart::GpuPart(const MeshPart& part, bool skinned)
