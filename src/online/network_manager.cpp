@@ -205,12 +205,23 @@ void NetworkManager::searchAgainSoon() {
 
 void NetworkManager::onRoomJoined() {
     Log::debug("Player {} joined the room", client().localActor());
-    if (std::exchange(rejoinCalled, false)) lineIsBack();
+    const bool rejoined = std::exchange(rejoinCalled, false);
+    if (rejoined) lineIsBack();
     nextSearch.reset();
     if (matchUnderWay)
         opponentAsFoundAgain();
     else if (roomIsFull())
         fillRoom();
+    else if (rejoined && searching())
+        lookAgainAfterAbsence();
+}
+
+// Back alone in the room that this player waits in. While the line was down the service may have counted the room
+// deserted, and whoever searched meanwhile then found no room to enter and now waits in one of their own.
+void NetworkManager::lookAgainAfterAbsence() {
+    Log::debug("Back alone in the room after a lost line; searching again");
+    client().leaveRoom(false);
+    JoiningRandomRoom();
 }
 
 // Back in the seat after a lost line. Whatever the opponent did meanwhile was told to a line that was down, so the room
@@ -388,7 +399,10 @@ void NetworkManager::onRejoinRefused(wire::Refusal reason) {
     Log::debug("The rejoin was refused ({})", static_cast<int>(reason));
     rejoinCalled = false;
     outage.reset();
-    battleIsOver(lostBattle);
+    if (matchUnderWay) return battleIsOver(lostBattle);
+    // Only a room that waited for an opponent is lost: the search goes on.
+    lineIsBack();
+    if (searching()) JoiningRandomRoom();
 }
 
 void NetworkManager::lineIsBack() {

@@ -110,6 +110,7 @@ private:
     bool roomIsFull() const;
     void fillRoom();
     void opponentAsFoundAgain();
+    void lookAgainAfterAbsence();
     void searchAgainSoon();
     void attemptReconnect();
     void lineIsBack();

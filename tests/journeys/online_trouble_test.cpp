@@ -161,6 +161,50 @@ TEST_F(OnlineTrouble, AnOpponentWhoWalksAwayWhileTheLineIsDownIsToldOnceItIsBack
     EXPECT_TRUE(PlayerData::Account->History.empty());
 }
 
+// Kenji's line is down for so long that the server too counts him gone, and Aiko, finding no room she may enter, makes
+// her own. Kenji, back in his, must not wait there for ever while she waits in hers.
+TEST_F(OnlineTrouble, ASearcherWhoseLineDropsWhileWaitingAloneStillMeetsWhoeverSearchedMeanwhile) {
+    startBoth();
+    for (Game* game : {kenji, aiko}) openBattle(*game, "Beach");
+    search(*kenji, "Bullet 5");
+    const Ref<NetworkManager> network = findComponent<NetworkManager>();
+    kenji->waitUntil([&] { return network->client().state() == RoomClient::State::InRoom; }, patience);
+    kenjisLine.cut();
+    // The server's silence limit is far longer than the game's.
+    stepBoth(22s);
+    EXPECT_TRUE(network->tryingToReconnect());
+    search(*aiko, "Bullet 5");
+    stepBoth(2s);
+    kenjisLine.restore();
+    // Kenji joins Aiko's room, so she plays white.
+    meet();
+    waitForBoth("Opponent's move", "Your move");
+    for (Game* game : {kenji, aiko}) game->tap("View");
+    play({false, "e2", "e4"});
+    play({true, "e7", "e5"});
+    EXPECT_FALSE(network->tryingToReconnect());
+}
+
+// A server that restarts has forgotten the room Kenji waited in: he makes another, and Aiko finds it.
+TEST_F(OnlineTrouble, ASearcherWhoseRoomIsGoneWhenHeReturnsSearchesOn) {
+    startBoth();
+    for (Game* game : {kenji, aiko}) openBattle(*game, "Beach");
+    search(*kenji, "Bullet 5");
+    const Ref<NetworkManager> network = findComponent<NetworkManager>();
+    kenji->waitUntil([&] { return network->client().state() == RoomClient::State::InRoom; }, patience);
+    server.kill();
+    kenji->waitUntil([&] { return network->tryingToReconnect(); }, patience);
+    server.restart();
+    kenji->waitUntil([&] { return network->client().state() == RoomClient::State::InRoom; }, patience);
+    EXPECT_FALSE(network->tryingToReconnect());
+    EXPECT_FALSE(kenji->sees("The battle could not be resumed"));
+    EXPECT_TRUE(kenji->sees("Looking for an opponent"));
+    search(*aiko, "Bullet 5");
+    meet();
+    lookFromAbove();
+    play({true, "e2", "e4"});
+}
+
 TEST_F(OnlineTrouble, ASearchWithoutAServerSaysSoGivesUpAndMayBeTriedAgain) {
     startKenjiAlone();
     openBattle(*kenji, "Beach");
