@@ -39,15 +39,41 @@ void dropped(const char* call, int sender, const char* why) {
     Log::debug("Dropped the remote call {} of player {}: {}", call, sender, why);
 }
 
+// The fields that every kind of received move carries alike.
+MovePtr received(std::shared_ptr<cgSimpleMove> move, Byte captured, bool promotioned, Byte promotionedType,
+                 std::int32_t val) {
+    move->capturedType = signedOf(captured);
+    move->promotioned = promotioned;
+    move->promotionedType = signedOf(promotionedType);
+    move->val = val;
+    return move;
+}
+
 } // namespace
 
 void cgChessBoardScript::listenForRemoteCalls() {
     if (!remoteCallView) return;
-    RemoteCallView& view = *remoteCallView;
     const Ref<cgChessBoardScript> self(this);
     // A call waits until the turn before it has ended: the players' cinematics need not last alike.
-    const auto afterTheTurn = [self] { return !self || !self->remoteCallsWait(); };
+    const std::function<bool()> afterTheTurn = [self] { return !self || !self->remoteCallsWait(); };
+    listenForMoves(*remoteCallView, afterTheTurn);
+    listenForTurnExtras(*remoteCallView, afterTheTurn);
+    listenForOffers(*remoteCallView, afterTheTurn);
 
+    if (const Ref<FatalityController> director = findComponent<FatalityController>()) {
+        director->ONSkip.remove(this);
+        director->ONSkip.add(this, &cgChessBoardScript::SendRPCSkip);
+    }
+    if (promotionController) {
+        promotionController->figureChosen.remove(this);
+        promotionController->figureChosen.add(this, [this](int choice) {
+            if (online()) remoteCallView->send("SetPromotionIndex", Audience::All, Keeping::Kept, std::int32_t{choice});
+        });
+    }
+}
+
+void cgChessBoardScript::listenForMoves(RemoteCallView& view, const std::function<bool()>& afterTheTurn) {
+    const Ref<cgChessBoardScript> self(this);
     view.receive<wire::None, std::int32_t>("start", [self](int sender, wire::None, std::int32_t mode) {
         const bool own = self->networkManager && sender == self->networkManager->client().localActor();
         if (!own && !self->isOpponent(sender)) return dropped("start", sender, "not a player of the room");
@@ -60,12 +86,10 @@ void cgChessBoardScript::listenForRemoteCalls() {
     const auto simpleMove = [self](int sender, Byte captured, Byte from, Byte positional, bool promotioned,
                                    Byte promotionedType, Byte to, std::int32_t val, std::int32_t fatalityIndex) {
         if (!isSquare(from) || !isSquare(to)) return dropped("RPC_makeSimpleMove", sender, "no such square");
-        auto move = std::make_shared<cgSimpleMove>(from, to, static_cast<std::int8_t>(positional));
-        move->capturedType = signedOf(captured);
-        move->promotioned = promotioned;
-        move->promotionedType = signedOf(promotionedType);
-        move->val = val;
-        self->receiveMove(sender, move, fatalityIndex);
+        self->receiveMove(sender,
+                          received(std::make_shared<cgSimpleMove>(from, to, static_cast<std::int8_t>(positional)),
+                                   captured, promotioned, promotionedType, val),
+                          fatalityIndex);
     };
     view.receive<Byte, Byte, Byte, bool, Byte, Byte, std::int32_t, std::int32_t>("RPC_makeSimpleMove", simpleMove,
                                                                                  afterTheTurn);
@@ -75,13 +99,11 @@ void cgChessBoardScript::listenForRemoteCalls() {
                                      std::int32_t fatalityIndex) {
         if (!isSquare(from) || !isSquare(to) || !isSquare(secondFrom) || !isSquare(secondTo))
             return dropped("RPC_makeCaslingMove", sender, "no such square");
-        auto move =
-            std::make_shared<cgCastlingMove>(from, to, static_cast<std::int8_t>(positional), secondFrom, secondTo);
-        move->capturedType = signedOf(captured);
-        move->promotioned = promotioned;
-        move->promotionedType = signedOf(promotionedType);
-        move->val = val;
-        self->receiveMove(sender, move, fatalityIndex);
+        self->receiveMove(sender,
+                          received(std::make_shared<cgCastlingMove>(from, to, static_cast<std::int8_t>(positional),
+                                                                    secondFrom, secondTo),
+                                   captured, promotioned, promotionedType, val),
+                          fatalityIndex);
     };
     view.receive<Byte, Byte, Byte, Byte, Byte, bool, Byte, Byte, std::int32_t, std::int32_t>(
         "RPC_makeCaslingMove", castlingMove, afterTheTurn);
@@ -91,16 +113,18 @@ void cgChessBoardScript::listenForRemoteCalls() {
                                       std::int32_t fatalityIndex) {
         if (!isSquare(from) || !isSquare(to) || !isSquare(attackSquare))
             return dropped("RPC_makeEnPassantMove", sender, "no such square");
-        auto move = std::make_shared<cgEnPassantMove>(from, to, static_cast<std::int8_t>(positional), attackSquare);
-        move->capturedType = signedOf(captured);
-        move->promotioned = promotioned;
-        move->promotionedType = signedOf(promotionedType);
-        move->val = val;
-        self->receiveMove(sender, move, fatalityIndex);
+        self->receiveMove(
+            sender,
+            received(std::make_shared<cgEnPassantMove>(from, to, static_cast<std::int8_t>(positional), attackSquare),
+                     captured, promotioned, promotionedType, val),
+            fatalityIndex);
     };
     view.receive<Byte, Byte, Byte, Byte, bool, Byte, Byte, std::int32_t, std::int32_t>("RPC_makeEnPassantMove",
                                                                                        enPassantMove, afterTheTurn);
+}
 
+void cgChessBoardScript::listenForTurnExtras(RemoteCallView& view, const std::function<bool()>& afterTheTurn) {
+    const Ref<cgChessBoardScript> self(this);
     view.receive<std::int32_t, std::int32_t>(
         "SetFatalityData",
         [self](int sender, std::int32_t place, std::int32_t rotation) {
@@ -152,7 +176,10 @@ void cgChessBoardScript::listenForRemoteCalls() {
         if (self->isOpponent(sender) && self->fatalityController && self->fatalityController->InFatality)
             self->fatalityController->SkipAnimations();
     });
+}
 
+void cgChessBoardScript::listenForOffers(RemoteCallView& view, const std::function<bool()>& afterTheTurn) {
+    const Ref<cgChessBoardScript> self(this);
     view.receive<>(
         "RPC_OfferDraw",
         [self](int sender) {
@@ -192,17 +219,6 @@ void cgChessBoardScript::listenForRemoteCalls() {
             if (self->menuController) self->menuController->OpenWinScreen();
         },
         afterTheTurn);
-
-    if (const Ref<FatalityController> director = findComponent<FatalityController>()) {
-        director->ONSkip.remove(this);
-        director->ONSkip.add(this, &cgChessBoardScript::SendRPCSkip);
-    }
-    if (promotionController) {
-        promotionController->figureChosen.remove(this);
-        promotionController->figureChosen.add(this, [this](int choice) {
-            if (online()) remoteCallView->send("SetPromotionIndex", Audience::All, Keeping::Kept, std::int32_t{choice});
-        });
-    }
 }
 
 bool cgChessBoardScript::remoteCallsWait() const {

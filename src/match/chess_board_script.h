@@ -10,6 +10,8 @@
 #include "player/enumerations.h"
 #include "shell/sound_manager.h"
 
+#include <functional>
+
 namespace kestrava {
 
 class AchievementManager;
@@ -241,6 +243,10 @@ private:
     bool isOpponent(int sender) const;
     bool movesNow(int sender) const;
     bool remoteCallsWait() const;
+    // The receivers of listenForRemoteCalls: moves and the start; cinematics, promotions and skips; offers and ends.
+    void listenForMoves(RemoteCallView& view, const std::function<bool()>& afterTheTurn);
+    void listenForTurnExtras(RemoteCallView& view, const std::function<bool()>& afterTheTurn);
+    void listenForOffers(RemoteCallView& view, const std::function<bool()>& afterTheTurn);
     RemoteState remote;
 
     BoardPtr _lastAbstractBoard; // the whole game, while the live board is stepped through it
