@@ -88,11 +88,16 @@ protected:
     void meet() { waitForBoth("Aiko", "Kenji"); }
 
     // Kenji's search makes the room and Aiko's finds it; then the match begins.
-    // Kenji waits in a room of his own before Aiko searches, so that she joins him.
-    void searchInTurn(const std::string& clock) {
+    // Kenji searches, and waits in a room of his own.
+    void kenjiWaitsInHisRoom(const std::string& clock) {
         search(*kenji, clock);
         kenji->waitUntil([] { return findComponent<NetworkManager>()->client().state() == RoomClient::State::InRoom; },
                          patience);
+    }
+
+    // Kenji waits in a room of his own before Aiko searches, so that she joins him.
+    void searchInTurn(const std::string& clock) {
+        kenjiWaitsInHisRoom(clock);
         search(*aiko, clock);
     }
 

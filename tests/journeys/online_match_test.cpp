@@ -100,11 +100,7 @@ TEST_F(OnlineMatch, PlayersOfTwoClansMeetFightAndEndByConcessionThenByAgreement)
 TEST_F(OnlineMatch, ASkippedCinematicEndsOnBothSides) {
     startBoth();
     for (Game* game : {kenji, aiko}) openBattle(*game, "Beach");
-    search(*kenji, "Bullet 5");
-    const Ref<NetworkManager> network = findComponent<NetworkManager>();
-    kenji->waitUntil([&] { return network->client().state() == RoomClient::State::InRoom; }, patience);
-    search(*aiko, "Bullet 5");
-    meet();
+    pairUp("Bullet 5");
     lookFromAbove();
     for (const Move& move : {Move{true, "e2", "e4"}, Move{false, "d7", "d5"}, Move{true, "a2", "a3"}}) play(move);
 

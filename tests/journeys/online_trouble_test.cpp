@@ -166,9 +166,8 @@ TEST_F(OnlineTrouble, AnOpponentWhoWalksAwayWhileTheLineIsDownIsToldOnceItIsBack
 TEST_F(OnlineTrouble, ASearcherWhoseLineDropsWhileWaitingAloneStillMeetsWhoeverSearchedMeanwhile) {
     startBoth();
     for (Game* game : {kenji, aiko}) openBattle(*game, "Beach");
-    search(*kenji, "Bullet 5");
+    kenjiWaitsInHisRoom("Bullet 5");
     const Ref<NetworkManager> network = findComponent<NetworkManager>();
-    kenji->waitUntil([&] { return network->client().state() == RoomClient::State::InRoom; }, patience);
     kenjisLine.cut();
     // The server's silence limit is far longer than the game's.
     stepBoth(22s);
@@ -189,9 +188,8 @@ TEST_F(OnlineTrouble, ASearcherWhoseLineDropsWhileWaitingAloneStillMeetsWhoeverS
 TEST_F(OnlineTrouble, ASearcherWhoseRoomIsGoneWhenHeReturnsSearchesOn) {
     startBoth();
     for (Game* game : {kenji, aiko}) openBattle(*game, "Beach");
-    search(*kenji, "Bullet 5");
+    kenjiWaitsInHisRoom("Bullet 5");
     const Ref<NetworkManager> network = findComponent<NetworkManager>();
-    kenji->waitUntil([&] { return network->client().state() == RoomClient::State::InRoom; }, patience);
     server.kill();
     kenji->waitUntil([&] { return network->tryingToReconnect(); }, patience);
     server.restart();
