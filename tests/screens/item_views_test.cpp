@@ -38,14 +38,21 @@ TEST_F(ItemViewTest, AStatLineWritesItsValueWithTheFewestDigits) {
     }
 }
 
-using ItemViewJourney = Journey;
+class ItemViewJourney : public Journey {
+protected:
+    // A seeded account's first character, on its inventory page.
+    Game& openInventory() {
+        seedAccount(dataFolder.path());
+        Game& game = start();
+        game.tap("Army");
+        game.tap("Character");
+        game.tap("Inventory");
+        return game;
+    }
+};
 
 TEST_F(ItemViewJourney, TheSetButtonsMarkTheSetShownInVermilionAndOnlyAChangeIsRaised) {
-    seedAccount(dataFolder.path());
-    Game& game = start();
-    game.tap("Army");
-    game.tap("Character");
-    game.tap("Inventory");
+    Game& game = openInventory();
     const auto weapons = findComponents<UiEquipmentWeapon>();
     ASSERT_EQ(weapons.size(), 2u);
     const Ref<WeaponSlotSwitcher> switcher = weapons[0]->switcher;
@@ -71,11 +78,7 @@ TEST_F(ItemViewJourney, TheSetButtonsMarkTheSetShownInVermilionAndOnlyAChangeIsR
 }
 
 TEST_F(ItemViewJourney, ResourceTilesShowTheirNameAndAmountInGroupsOfThree) {
-    seedAccount(dataFolder.path());
-    Game& game = start();
-    game.tap("Army");
-    game.tap("Character");
-    game.tap("Inventory");
+    Game& game = openInventory();
     game.tap("Resources");
     const auto tiles = findComponents<GameResourceElement>();
     ASSERT_FALSE(tiles.empty());
