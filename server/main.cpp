@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 using namespace kestrava;
 using namespace kestrava::server;
