@@ -88,7 +88,8 @@ public:
     class Place {
     public:
         Place(Census& census, std::string address) : census(&census), address(std::move(address)) {}
-        Place(Place&& other) noexcept : census(std::exchange(other.census, nullptr)), address(std::move(other.address)) {}
+        Place(Place&& other) noexcept
+            : census(std::exchange(other.census, nullptr)), address(std::move(other.address)) {}
         Place& operator=(Place&&) = delete;
         ~Place() {
             if (census) census->leave(address);
@@ -185,9 +186,10 @@ private:
         if (error) return onReadFailure(error);
         const auto& header = parser->get();
         // Bodies of unknown length, or compressed ones, would escape the bound.
-        const bool bounded = header.find(http::field::transfer_encoding) == header.end() &&
-                             header.find(http::field::content_encoding) == header.end() &&
-                             (header.method() == http::verb::get || header.find(http::field::content_length) != header.end());
+        const bool bounded =
+            header.find(http::field::transfer_encoding) == header.end() &&
+            header.find(http::field::content_encoding) == header.end() &&
+            (header.method() == http::verb::get || header.find(http::field::content_length) != header.end());
         if (!bounded) return refuse(411);
         http::async_read(stream, buffer, *parser, then(&Connection::onBody));
     }

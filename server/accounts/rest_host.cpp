@@ -161,7 +161,8 @@ Routes routesOf(AccountService& accounts) {
 
 RestHost::RestHost(AccountService& accounts, const CertificateFiles& files, const std::string& address,
                    std::uint16_t port, HttpsLimits limits)
-    : server(files, address, port, limits,
-             [routes = routesOf(accounts)](const Inquiry& inquiry) { return serve(routes, inquiry); }, refused) {}
+    : server(
+          files, address, port, limits,
+          [routes = routesOf(accounts)](const Inquiry& inquiry) { return serve(routes, inquiry); }, refused) {}
 
 } // namespace kestrava::server

@@ -21,8 +21,7 @@ constexpr enet_uint32 hungUp = 1;
 
 } // namespace
 
-RoomHost::RoomHost(const std::string& address, std::uint16_t port, RoomLimits limits,
-                   std::size_t connectionsPerAddress)
+RoomHost::RoomHost(const std::string& address, std::uint16_t port, RoomLimits limits, std::size_t connectionsPerAddress)
     : clientInSlot(slotCount, noClient), service(*this, limits) {
     ENetAddress where{.port = port};
     if (enet_initialize() == 0 && enet_address_set_host(&where, address.c_str()) == 0)

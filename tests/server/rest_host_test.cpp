@@ -87,7 +87,8 @@ TEST_F(RestHostTest, KeepsAnsweringWhileAThousandConnectionsSayNothing) {
     raiseOpenFileLimit();
     std::vector<std::unique_ptr<IdleConnections>> crowd;
     for (int machine = 1; machine <= 20; ++machine)
-        crowd.push_back(std::make_unique<IdleConnections>(fmt::format("127.0.1.{}", machine), server.accountsPort(), 50));
+        crowd.push_back(
+            std::make_unique<IdleConnections>(fmt::format("127.0.1.{}", machine), server.accountsPort(), 50));
     for (int request = 0; request < 10; ++request)
         EXPECT_EQ(askHttps(server.accountsPort(), server.certificate(), "GET", "/api/v1/account/info").status, 401);
     int open = 0;
