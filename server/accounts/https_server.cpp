@@ -150,6 +150,7 @@ struct HttpsServer::Running {
     asio::steady_timer acceptPauseTimer{io};
     asio::thread_pool workers{workerCount};
     std::vector<std::jthread> ioThreads;
+    std::uint16_t port = 0;
 };
 
 namespace {
@@ -327,6 +328,7 @@ HttpsServer::HttpsServer(const CertificateFiles& files, const std::string& addre
         acceptor.set_option(tcp::acceptor::reuse_address(true));
         acceptor.bind(found.begin()->endpoint());
         acceptor.listen();
+        running->port = acceptor.local_endpoint().port();
     } catch (const boost::system::system_error&) {
         throw std::runtime_error(fmt::format("cannot listen on {}, TCP port {}", address, port));
     }
@@ -342,7 +344,7 @@ HttpsServer::~HttpsServer() {
 }
 
 std::uint16_t HttpsServer::port() const {
-    return running->acceptor.local_endpoint().port();
+    return running->port;
 }
 
 } // namespace kestrava::server
