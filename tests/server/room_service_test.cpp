@@ -221,7 +221,9 @@ TEST_F(RoomServiceTest, DropsWhoeverDoesNotGreetProperly) {
     say(102, Hello{.version = protocolVersion + 1});
     EXPECT_THAT(dropped, ElementsAre(101, 102));
     arrive();
-    wait(1min);
+    wait(4s);
+    EXPECT_THAT(dropped, ElementsAre(101, 102));
+    wait(1s);
     EXPECT_THAT(dropped, ElementsAre(101, 102, 103));
 }
 
