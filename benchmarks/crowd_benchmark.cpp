@@ -23,7 +23,9 @@ constexpr int crowdAddresses = 20;
 constexpr int answersTimed = 100;
 constexpr int welcomesTimed = 20;
 
+// The first is counted apart, as it may come while the server is still taking the crowd in.
 void report(benchmark::State& state, std::vector<double> times) {
+    state.counters["first_ms"] = times.front();
     std::ranges::sort(times);
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["worst_ms"] = times.back();
