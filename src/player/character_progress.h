@@ -10,6 +10,11 @@ namespace kestrava {
 
 struct CharacterProgress {
     static constexpr int highestLevel = 17;
+    // No game reaches it, sums and products of numbers within it cannot overflow, and a stored number beyond it is
+    // taken for damage.
+    static constexpr int largestNumber = 1'000'000'000;
+    // total + amount, held within what is stored.
+    static int addCapped(int total, int amount);
     static constexpr int mostAchievementSteps = 8;
 
     using ClaimedSteps = std::array<bool, mostAchievementSteps>;

@@ -16,6 +16,8 @@
 #include "shell/start_up.h"
 #include "support/scripted_server.h"
 
+#include <fmt/core.h>
+
 namespace kestrava {
 namespace {
 
@@ -162,6 +164,32 @@ TEST_F(AccountStore, PaysARewardCardOnceAndKeepsWhatItPaid) {
         CharacterProgress::getCharacterProgress(CharacterProgress::fileNameFor(0, king.index));
     EXPECT_EQ(stored.Experience, 100);
     EXPECT_TRUE(stored.expRewardsToBeClaimed.empty());
+}
+
+// Claims beyond what a file holds stop at its largest number, so that they are read back and not taken for damage.
+TEST_F(AccountStore, HoldsHugeRewardsWithinWhatItStoresAndReadsThemBack) {
+    seed({.PlayerName = "Kenji"});
+    Character& king = *CharacterCatalogue::shipped().startingRoster(ClanName::MINAMOTO).at(Army::king);
+    constexpr int huge = CharacterProgress::largestNumber;
+    king.characterProgress.expRewardsToBeClaimed = {huge, huge, huge};
+    king.characterProgress.statPointRewardsToBeClaimed = {huge, huge, huge};
+    king.characterProgress.masteryPointRewardsToBeClaimed = {huge, huge, huge};
+    king.saveProgress(0);
+    Game& game = start();
+    game.tap("Army");
+    game.tap("Character");
+    for (int card = 0; card < 9; ++card) game.tap("Collect");
+
+    const auto expectHeld = [&](const CharacterProgress& progress) {
+        EXPECT_EQ(progress.Experience, huge);
+        EXPECT_EQ(progress.Level, CharacterProgress::highestLevel);
+        EXPECT_EQ(progress.TotalStatPoints, huge);
+        EXPECT_EQ(progress.TotalWeaponMasteryPoints, huge);
+        EXPECT_TRUE(progress.statPointRewardsToBeClaimed.empty());
+    };
+    expectHeld(king.characterProgress);
+    EXPECT_TRUE(game.sees(fmt::format("{}", huge)));
+    expectHeld(CharacterProgress::getCharacterProgress(CharacterProgress::fileNameFor(0, king.index)));
 }
 
 TEST_F(AccountStore, GivesAFormsAccountNoPartInTheServer) {
