@@ -14,7 +14,7 @@ Ref<ErrorElementUI> buildToastTemplate() {
     const Ref<ErrorElementUI> toast = card.add<ErrorElementUI>();
     toast->rectTransform = card;
     toast->border = card.image("frame_white").stretch();
-    toast->message = card.text({}).stretch({36, 8, 32, 12}).textSize(31);
+    toast->message = card.text({}).stretch({36, 8, 32, 12}).textSize(31).align(Anchor::left);
     toast->white = Theme::paper;
     toast->red = rgb(0xf04a38);
     toast->green = rgb(0x6fc276);
