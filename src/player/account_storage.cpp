@@ -77,12 +77,14 @@ std::vector<Character*> readArmyPlaces(int accountIndex) {
 }
 
 // Fills each empty place with the first character of its role that the account owns and no other place holds. The
-// clan's starting roster counts as owned, as every account of the clan begins with it; what the army then takes from
+// clan's starting roster counts as owned, as every account of the clan begins with it: an account that has lost its
+// list of owned characters gets that roster, as the army editor would give it, and whatever else the army takes from
 // it is owned once more. False, with the account untouched, when some role runs short.
 bool repairArmy(Account& account, std::vector<Character*>& places) {
+    const std::vector<Character*> firsts =
+        CharacterCatalogue::shipped().startingRoster(static_cast<ClanName>(account.ColorIndex));
     std::vector<Character*> candidates = account.AvailableCharacters;
-    for (Character* first : CharacterCatalogue::shipped().startingRoster(static_cast<ClanName>(account.ColorIndex)))
-        candidates.push_back(first);
+    candidates.insert(candidates.end(), firsts.begin(), firsts.end());
     std::vector<Character*> repaired = places;
     for (int place = 0; place < Army::size; ++place) {
         Character*& member = repaired[static_cast<std::size_t>(place)];
@@ -99,6 +101,7 @@ bool repairArmy(Account& account, std::vector<Character*>& places) {
         Log::debug("The army of account {} could not be read at place {}: {} stands there now", account.AccountIndex,
                    place, member->index);
     }
+    if (account.AvailableCharacters.empty()) account.AvailableCharacters = firsts;
     for (Character* member : repaired) {
         if (std::ranges::count(account.AvailableCharacters, member) == 0) account.AvailableCharacters.push_back(member);
     }

@@ -131,6 +131,8 @@ TEST_F(AccountStore, RepairsAnArmyThatCannotBeReadFromTheAccountsCharacters) {
         }
         EXPECT_EQ(indexes, seeded) << account;
     }
+    EXPECT_EQ(Accounts::GetAccount(0)->AvailableCharacters,
+              CharacterCatalogue::shipped().startingRoster(ClanName::MINAMOTO)); // as the army editor gives it
 
     // The battle fields that army.
     game.tap("Battle");
