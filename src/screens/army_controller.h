@@ -7,6 +7,7 @@
 
 namespace kestrava {
 
+struct Account;
 class Accounts;
 class ArmyRoleHolder;
 class CharacterDisplay;
@@ -121,7 +122,7 @@ private:
     std::vector<Character*> _keptArrangement; // as opened or last saved: leaving it so loses nothing
     // Unsaved squares set aside while the character screen is open, for the account that made them.
     std::vector<Character*> _draft;
-    const void* _draftAccount = nullptr;
+    const Account* _draftAccount = nullptr;
 };
 
 } // namespace kestrava
