@@ -209,9 +209,11 @@ private:
                         from};
         const bool keepAlive = request.keep_alive();
         const unsigned version = request.version();
-        asio::post(server.workers, [self = shared_from_this(), inquiry = std::move(inquiry), keepAlive, version] {
+        // The answer is written back on the connection's own strand.
+        asio::post(server.workers, [self = shared_from_this(), home = stream.get_executor(),
+                                    inquiry = std::move(inquiry), keepAlive, version] {
             Reply reply = self->answer(inquiry);
-            asio::post(self->stream.get_executor(), [self, reply = std::move(reply), keepAlive, version]() mutable {
+            asio::post(home, [self, reply = std::move(reply), keepAlive, version]() mutable {
                 self->write(std::move(reply), keepAlive, version);
             });
         });
