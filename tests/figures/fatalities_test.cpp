@@ -139,5 +139,35 @@ TEST_F(FatalitiesTest, ADroppedWeaponFallsFromTheHandWhileTheDeathGoesOn) {
     EXPECT_NEAR(weapon->position().y - director->object().position().y, 0.05f, 0.03f);
 }
 
+// A kill that leaves the victim standing looks failed, and the blood setting must not change that.
+TEST_F(FatalitiesTest, EveryVictimEndsLyingOnTheGroundClearOfTheAttacker) {
+    for (const bool blood : {true, false}) {
+        GameSettingsScript::BloodEnable = blood;
+        for (const Staging& staging : shippedStagings()) {
+            for (const Class onFoot : {Class::PAWN_Samurai, Class::KING_Luxury, Class::QUEEN_Kimono}) {
+                SCOPED_TRACE(staging.name + (blood ? " with blood on " : " without blood on ") + memberName(onFoot));
+                playOn(staging, onFoot);
+                timeOf([&] { return now() > staging.length - 0.1f; });
+                // An archer falls from the saddle: it is the rider who must lie.
+                const auto personOf = [](SceneObject& figure) -> SceneObject& {
+                    const Ref<SceneObject> saddle = figure.findDescendant("Saddle");
+                    return saddle ? *saddle : figure;
+                };
+                const vec3 origin = director->object().position();
+                const vec3 hips = personOf(victim()).findDescendant("Root_M")->position() - origin;
+                const vec3 head = personOf(victim()).findDescendant("Head_M")->position() - origin;
+                EXPECT_LT(hips.y, 0.35f);
+                EXPECT_LT(head.y, 0.45f);
+                for (const char* joint : {"Root_M", "Knee_L", "Knee_R", "Ankle_L", "Ankle_R"}) {
+                    const vec3 at = personOf(attacker()).findDescendant(joint)->position() - origin;
+                    for (const vec3& part : {hips, head})
+                        EXPECT_GT(glm::distance(vec2(at.x, at.z), vec2(part.x, part.z)), 0.35f) << joint;
+                }
+                stepSeconds(0.3f);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace kestrava

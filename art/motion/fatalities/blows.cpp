@@ -71,8 +71,13 @@ void cut(Act& act, const Target& target, const Stroke& stroke) {
     contact.torso(stroke.lean, isPolearm(act) ? -25 : -6 * fromRight).head(0);
     strike(act, target, stroke, drawnBack, contact, stroke.bite > 0 ? stroke.bite : act.weapon.bite);
 
+    if (stroke.through) { // on along the arc, the blade sunk to its middle
+        Attitude& drawing = act.at(stroke.through->time);
+        wield(drawing, onArc(stroke.tilt, -22, 0.53f, isPolearm(act) ? -12 : -6), stroke, {-0.45f, -0.3f, -0.1f});
+        act.meet(stroke.through->point, (act.weapon.guard + act.weapon.tip) / 2);
+    }
     const Hand reached = act.last().rightHand;
-    Attitude& after = act.at(target.time + followTime);
+    Attitude& after = act.at((stroke.through ? stroke.through->time : target.time) + followTime);
     if (stroke.blocked) {
         after.rightHand.swing += 14;
         after.lean -= 5;

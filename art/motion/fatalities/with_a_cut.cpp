@@ -90,10 +90,10 @@ void halveAtTheWaist(Duel& duel) {
         .left(arm::onChest);
     victim.at(5.58f);
     victim.at(5.75f).torso(-14, 30, 8).head(-26, 15).right(arm::flung).left(arm::leftFlung);
-    dropToKnees(victim, 5.95f);
-    fallForward(victim, 6.6f);
+    // Where the body is not cut in two it is flung back, away from the blade and the monk's feet.
+    fallBackward(victim, 5.9f);
 
-    cut(attacker, duel.wound(0), {.tilt = 76, .footing = crouched, .windUp = 0.6f, .lean = 24});
+    cut(attacker, duel.wound(0), {.tilt = 58, .footing = crouched, .windUp = 0.6f, .lean = 24});
     attacker.at(1.75f).torso(20, -50);
     cut(attacker, duel.wound(1), {.tilt = -35});
     attacker.at(3.2f).torso(20, 24);
@@ -104,8 +104,10 @@ void halveAtTheWaist(Duel& duel) {
     attacker.at(5.02f).face(-110).stand(planted).torso(4, 20).both(whirling);
     attacker.at(5.22f).face(-220).advance(-0.1f).stand(planted).torso(4, 35);
     attacker.at(5.4f).face(-310).stand(wide).torso(6, 45);
-    cut(attacker, duel.wound(3), {.tilt = 84, .facing = -360, .footing = wide, .windUp = 0.17f, .lean = 10});
-    attacker.at(5.95f).height(0.72f).torso(14, -58);
+    // The level cut goes on through the waist, which parts as the blade leaves it.
+    cut(attacker, duel.wound(3),
+        {.tilt = 84, .facing = -360, .footing = wide, .windUp = 0.17f, .lean = 10, .through = duel.wound(3, 5.75f)});
+    attacker.at(6.05f).height(0.72f).torso(14, -58);
     attacker.at(6.9f).torso(12, -52);
     attacker.at(7.7f).advance(-0.25f).adopt(style("naginata").idle);
     attacker.at(8.4f).torso(16).head(22);
