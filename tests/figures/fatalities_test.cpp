@@ -55,6 +55,7 @@ TEST_F(FatalitiesTest, BloodShowsWhenTheBladeLandsAndEachLastsAsLongAsItsShots) 
     }
 }
 
+// An arrow that was loosed still strikes and stays: only its blood is left out.
 TEST_F(FatalitiesTest, WithoutBloodOnlyTheHeadIsCutAndOnlyWeaponsFall) {
     GameSettingsScript::BloodEnable = false;
     const std::set<std::string> dropsWeapon{"Pawn1", "Pawn2", "Knight1"};
@@ -63,6 +64,8 @@ TEST_F(FatalitiesTest, WithoutBloodOnlyTheHeadIsCutAndOnlyWeaponsFall) {
         playOn(staging);
         stepSeconds(staging.length - 0.2f);
         EXPECT_FALSE(director->object().getInTree<BloodEffect>());
+        const Ref<SceneObject> arrow = victim().findDescendant("Arrow");
+        EXPECT_EQ(arrow && arrow->active(), staging.wounds.front().cause == Staging::Wound::Cause::Arrow);
         EXPECT_EQ(director->object().getAllInTree<figureMover>().size(), staging.hand ? 3u : 2u);
         EXPECT_EQ(Simulation::dynamicBodyCount(), dropsWeapon.contains(staging.name) ? 1 : 0);
     }
