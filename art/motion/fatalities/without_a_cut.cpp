@@ -23,7 +23,8 @@ void cutDown(Duel& duel) {
     victim.at(2.55f).advance(-0.05f).torso(-12, -8, -8).head(-24);
     fallBackward(victim, 2.55f);
 
-    cut(attacker, duel.wound(0), {.tilt = 24, .windUp = 0.3f});
+    // With the last hand's breadth of the blade, which opens the chest rather than sinking into it.
+    cut(attacker, duel.wound(0), {.tilt = 24, .windUp = 0.3f, .bite = attacker.weapon.tip - 0.07f});
     attacker.at(2.2f).torso(22, -14);
     attacker.at(2.45f)
         .advance(-0.15f)
