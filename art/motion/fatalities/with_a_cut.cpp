@@ -149,8 +149,10 @@ void cleave(Duel& duel) {
     attacker.at(3.2f).torso(0, 40);
     attacker.at(3.55f).stand(ready).torso(2, 22).both(duel.stance.rightHand);
     kick(attacker, duel.wound(2));
-    cut(attacker, duel.wound(3, 5.2f), {.tilt = 58, .footing = crouched, .windUp = 0.36f, .lean = 14});
-    attacker.at(5.6f).height(0.58f).torso(30, -46);
+    // The great blade is drawn down through the body, which parts behind it.
+    cut(attacker, duel.wound(3, 5.2f),
+        {.tilt = 58, .footing = crouched, .windUp = 0.36f, .lean = 14, .through = duel.wound(3, 5.4f)});
+    attacker.at(5.7f).height(0.58f).torso(30, -46);
     attacker.at(6.5f).torso(26, -42);
     attacker.at(7).stand(planted).torso(4).right({{0.3f, -0.2f, 0.4f}, 60, 10}).left(arm::leftLimp);
     attacker.at(7.5f).adopt(style("nodachi").idle).head(10);
