@@ -163,8 +163,9 @@ TEST_F(FatalitiesTest, EveryVictimEndsLyingOnTheGroundClearOfTheAttacker) {
                 EXPECT_LT(head.y, 0.45f);
                 for (const char* joint : {"Root_M", "Knee_L", "Knee_R", "Ankle_L", "Ankle_R"}) {
                     const vec3 at = personOf(attacker()).findDescendant(joint)->position() - origin;
+                    // Further than a foot's length and a head's breadth.
                     for (const vec3& part : {hips, head})
-                        EXPECT_GT(glm::distance(vec2(at.x, at.z), vec2(part.x, part.z)), 0.35f) << joint;
+                        EXPECT_GT(glm::distance(vec2(at.x, at.z), vec2(part.x, part.z)), 0.5f) << joint;
                 }
                 stepSeconds(0.3f);
             }
