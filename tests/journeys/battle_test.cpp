@@ -10,7 +10,9 @@
 #include "match/modes_controller.h"
 #include "match/square_script.h"
 #include "match/view_switcher.h"
+#include "platform/core/game_clock.h"
 #include "platform/core/scene_object.h"
+#include "platform/input/device.h"
 #include "platform/render/sky.h"
 #include "platform/render/sprite_view.h"
 #include "platform/ui/rect.h"
@@ -260,6 +262,27 @@ TEST_F(BattleJourney, TheClassicClockRunsOutOnTheIdleSide) {
     expectEnd(game, "Defeat", "White ran out of time");
     expectNothingMoves(game, "d2d4");
     EXPECT_EQ(PlayerData::Account->History, std::vector{BattleResult::Lose});
+}
+
+// The moves of a pasted game carry no time of this battle: the play time is only the time played here.
+TEST_F(BattleJourney, APastedGameAddsOnlyTheTimePlayedHereToThePlayTime) {
+    using namespace std::chrono;
+    Game& game = startAsNewPlayer();
+    const double began = GameClock::unscaledNow();
+    beginBattle(game, "White", "Bullet 5");
+    GameClock::setLocalTime(local_days(2024y / June / 15) + 20h + 41min);
+    device().setClipboardText("1. e4 e5 2. Nf3 Nc6");
+    game.key("Ctrl+V");
+    waitForTurn(game);
+    playMoves(game, "f1b5");
+    game.tap("Menu");
+    game.tap("Concede");
+    game.tap("Yield");
+    const double played = GameClock::unscaledNow() - began;
+    ASSERT_EQ(PlayerData::Account->History, std::vector{BattleResult::Lose});
+    EXPECT_LE(stats().totalPlayTime, played);
+    EXPECT_GT(stats().totalPlayTime, played - 2);
+    EXPECT_EQ(stats().longestBattle, stats().totalPlayTime);
 }
 
 TEST_F(BattleJourney, EveryToolOfTheMatchIsWithinReach) {
