@@ -150,6 +150,10 @@ const wire::Player* NetworkManager::EnemyPlayer() const {
     return other == room->players.end() ? nullptr : &*other;
 }
 
+bool NetworkManager::waitingForPlayer() const {
+    return matchUnderWay && (outage || (opponentAwaySince && Clock::now() - *opponentAwaySince > opponentAbsence));
+}
+
 bool NetworkManager::roomIsFull() const {
     const wire::Room* room = client().room();
     return room && room->isFull() && EnemyPlayer();
@@ -357,7 +361,8 @@ void NetworkManager::onFrame() {
 }
 
 // The opponent keeps the seat for as long as a player may take to bring a lost line back; the notice says how long
-// that still is. A short absence, such as that of a player whose last move is still on its way, is not told.
+// that still is. A short absence is not told, nor does it stop the clocks: a player whose game has ended, by a last
+// move still on its way or by a clock that ran out there a moment sooner, leaves the room in the same way.
 void NetworkManager::waitForOpponent() {
     if (!board || board->gameEnded()) return opponentAwaySince.reset();
     const auto away = Clock::now() - *opponentAwaySince;

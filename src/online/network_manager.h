@@ -56,8 +56,9 @@ public:
 
     bool searching() const { return searchWanted && !matchUnderWay; }
     bool tryingToReconnect() const { return outage.has_value(); }
-    // The match cannot go on until a lost line, this player's or the opponent's, is back: no clock runs.
-    bool waitingForPlayer() const { return matchUnderWay && (outage || opponentAwaySince); }
+    // The match cannot go on until a lost line, this player's or the opponent's, is back: no clock runs. An absence
+    // of the opponent counts only once it has lasted, for a player whose game has just ended leaves the same way.
+    bool waitingForPlayer() const;
 
     Ref<GameManager> game_manager;
     Ref<SceneObject> looking_random_player_panel;
