@@ -383,12 +383,14 @@ TEST_F(OnlineTrouble, WhileTheOpponentIsAwayNoClockRunsAndAWaitThatEndsCountsFor
     rogue.leaveRoom(true);
     until([&] { return kenji->sees("Your opponent has lost the connection"); });
     EXPECT_TRUE(kenji->sees("The battle is called off in 0:5"));
+    // However slowly the game runs here, the wait outlasts a whole turn.
+    const Ref<NetworkManager> network = findComponent<NetworkManager>();
+    network->reconnectLimit = 10min;
 
     const Ref<ModesController> clock = board()->modesController;
     const std::string shown = clock->timer->text;
     const double left = clock->timeLeft(false);
     EXPECT_LT(left, 55.5);
-    // For longer than a whole turn of this clock.
     const double since = GameClock::now();
     until([&] { return GameClock::now() - since > 70; });
     EXPECT_TRUE(kenji->sees("Your opponent has lost the connection"));
@@ -396,7 +398,7 @@ TEST_F(OnlineTrouble, WhileTheOpponentIsAwayNoClockRunsAndAWaitThatEndsCountsFor
     EXPECT_EQ(clock->timer->text, shown);
     EXPECT_EQ(clock->timeLeft(false), left);
 
-    findComponent<NetworkManager>()->reconnectLimit = 1s;
+    network->reconnectLimit = 1s;
     until([&] { return kenji->sees("Your opponent has not come back"); });
     EXPECT_TRUE(kenji->sees("The battle counts for neither of you"));
     expectTheClockStandsStill(*kenji);
