@@ -1,0 +1,234 @@
+// Taps on the board in the first view go to what the player sees under the finger: any pixel where a figure is drawn
+// in front takes that figure, and once a piece is selected, its own side's figures never catch a tap meant for a lit
+// square behind them. The pixels of a figure are found in rendered frames, as those that change when it is hidden.
+#include "driver/battle.h"
+#include "driver/journey.h"
+#include "figures/figure_holder.h"
+#include "figures/figure_mover.h"
+#include "match/chess_piece_script.h"
+#include "match/square_script.h"
+#include "platform/core/scene_object.h"
+#include "platform/input/screen.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_view.h"
+#include "platform/render/sky.h"
+#include "platform/ui/interface.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+namespace kestrava {
+namespace {
+
+using Mark = cgSquareScript::Mark;
+using Piece = cgChessBoardScript::Piece;
+
+// From the top left, as in a picture.
+struct Pixel {
+    int x = 0;
+    int y = 0;
+
+    vec2 onScreen() const { return {x + 0.5f, screenSize().y - y - 0.5f}; }
+    std::string text() const { return fmt::format("{},{}", x, y); }
+};
+
+constexpr int mostSamples = 150; // of each figure's pixels, spread over all of them
+constexpr int shownDifference = 24;
+
+Piece pieceAt(const Pixel& pixel) {
+    const Ref<SceneObject> hit = Interface::objectAt(pixel.onScreen());
+    return hit ? hit->getInParents<cgChessPieceScript>() : nullptr;
+}
+
+// The square whose middle is nearest where the pixel's ray meets the board, and how far from its middle, in widths.
+std::pair<Ref<cgSquareScript>, float> boardUnder(const Pixel& pixel) {
+    const Ray ray = Camera::topmost()->screenRay(pixel.onScreen());
+    std::pair<Ref<cgSquareScript>, float> nearest{nullptr, 1e9f};
+    for (const Ref<cgSquareScript>& square : matchBoard().getSquares()) {
+        const vec3 centre = square->object().position();
+        const vec3 normal = square->object().forward();
+        const vec3 onBoard = ray.at(glm::dot(centre - ray.origin, normal) / glm::dot(ray.direction, normal));
+        const float distance = glm::distance(onBoard, centre) / square->width();
+        if (distance < nearest.second) nearest = {square, distance};
+    }
+    return nearest;
+}
+
+class Taps : public Journey {
+protected:
+    LocalGame& begin(SceneName place, const std::string& side) {
+        auto& game = dynamic_cast<LocalGame&>(start(openBattle(place)));
+        beginBattle(game, side);
+        waitForTurn(game);
+        // Only the figure itself changes when it is hidden, not the ground under its shadow.
+        setShadowsEnabled(false);
+        return game;
+    }
+
+    // Where a figure is drawn: every pixel that changes when it is hidden, and those of them well inside, which are
+    // not on the rim that its smoothed edge shares with what lies behind.
+    struct Drawn {
+        std::vector<bool> changed; // a row after another, from the top
+        std::vector<Pixel> inside;
+    };
+
+    static Drawn drawnOf(LocalGame& game, const figureMover& figure) {
+        const Texture whole = game.drawFrame();
+        std::vector<Ref<MeshView>> hidden;
+        for (const Ref<MeshView>& view : figure.object().getAllInTree<MeshView>())
+            if (view->enabled()) hidden.push_back(view);
+        for (const Ref<MeshView>& view : hidden) view->setEnabled(false);
+        const Texture without = game.drawFrame();
+        for (const Ref<MeshView>& view : hidden) view->setEnabled(true);
+
+        Drawn drawn{std::vector<bool>(whole.pixels.size() / 4), {}};
+        for (std::size_t at = 0; at < drawn.changed.size(); ++at) {
+            int difference = 0;
+            for (std::size_t channel = 0; channel < 3; ++channel)
+                difference += std::abs(whole.pixels[4 * at + channel] - without.pixels[4 * at + channel]);
+            drawn.changed[at] = difference > shownDifference;
+        }
+        const auto changedAt = [&](int x, int y) {
+            return drawn.changed[static_cast<std::size_t>(y) * whole.width + x];
+        };
+        for (int y = 1; y + 1 < whole.height; ++y) {
+            for (int x = 1; x + 1 < whole.width; ++x) {
+                if (changedAt(x, y) && changedAt(x - 1, y) && changedAt(x + 1, y) && changedAt(x, y - 1) &&
+                    changedAt(x, y + 1))
+                    drawn.inside.push_back({x, y});
+            }
+        }
+        return drawn;
+    }
+
+    // Every figure on the board, each tried at pixels spread over the inside of its own: the piece found there is its,
+    // or that of a figure drawn within a pixel of it, where the two share the edge and its line of ink.
+    static void expectEveryFigureTakesItsPixels(LocalGame& game) {
+        std::map<std::string, Drawn> figures; // by their squares
+        for (const Ref<cgSquareScript>& square : matchBoard().getSquares()) {
+            if (const Ref<figureMover> figure = square->holder()->figure)
+                figures[square->uniqueName] = drawnOf(game, *figure);
+        }
+        for (const auto& [square, drawn] : figures) {
+            std::vector<std::string> missed;
+            const std::size_t stride = std::max<std::size_t>(1, drawn.inside.size() / mostSamples);
+            for (std::size_t index = 0; index < drawn.inside.size(); index += stride) {
+                const Pixel& pixel = drawn.inside[index];
+                const Piece found = pieceAt(pixel);
+                const std::string foundOn = found ? found->square->uniqueName : "";
+                bool shared = false;
+                for (int y = pixel.y - 1; y <= pixel.y + 1; ++y) {
+                    for (int x = pixel.x - 1; x <= pixel.x + 1; ++x) {
+                        const std::size_t at = static_cast<std::size_t>(y) * screenSize().x + x;
+                        shared = shared || (figures.contains(foundOn) && figures.at(foundOn).changed[at]);
+                    }
+                }
+                if (foundOn != square && !shared)
+                    missed.push_back(pixel.text() + (found ? " (" + found->square->uniqueName + ")" : ""));
+            }
+            EXPECT_TRUE(missed.empty()) << "the figure on " << square << " shows at " << drawn.inside.size()
+                                        << " pixels, but not at " << fmt::format("{}", fmt::join(missed, " "));
+        }
+    }
+
+    // A real tap on the middle pixel of the figure's own, which must select it.
+    static void expectATapSelects(LocalGame& game, const std::string& squareName) {
+        const Ref<figureMover> figure = matchBoard()._getSquare(squareName)->holder()->figure;
+        ASSERT_TRUE(figure) << squareName;
+        const std::vector<Pixel> pixels = drawnOf(game, *figure).inside;
+        ASSERT_FALSE(pixels.empty()) << "nothing of the figure on " << squareName << " shows";
+        const Pixel middle = pixels[pixels.size() / 2];
+        game.tap(middle.text());
+        const Piece selected = matchBoard().selectedPiece();
+        EXPECT_TRUE(selected && selected->square->uniqueName == squareName)
+            << "a tap at " << middle.text() << " on the figure of " << squareName << " selected "
+            << (selected ? selected->square->uniqueName : "nothing");
+    }
+};
+
+struct View {
+    SceneName place;
+    const char* name;
+    const char* side; // whose first view: "Two players" looks from white's side, "Black" from black's
+};
+
+class FirstView : public Taps, public testing::WithParamInterface<View> {};
+
+TEST_P(FirstView, ATapOnAnyPixelOfAFigureTakesThatFigure) {
+    LocalGame& game = begin(GetParam().place, GetParam().side);
+    expectEveryFigureTakesItsPixels(game);
+
+    // The far back rank stands behind its pawns, the near pawns behind their own back rank. Far and near pieces take
+    // turns, so that no selection lights a square behind the next figure.
+    const bool fromWhite = GetParam().side != std::string("Black");
+    const char* far[] = {"d8", "e8", "b8", "f8", "a8"};
+    const char* near[] = {"d2", "e2", "c2", "f2", "h2"};
+    for (std::size_t index = 0; index < std::size(far); ++index) {
+        for (const char* square : {far[index], near[index]}) {
+            std::string name = square;
+            if (!fromWhite) name[1] = name[1] == '8' ? '1' : '7';
+            expectATapSelects(game, name);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPlaceFromEachSide, FirstView,
+                         testing::Values(View{SceneName::GameBeach, "BeachFromWhite", "Two players"},
+                                         View{SceneName::GameBeach, "BeachFromBlack", "Black"},
+                                         View{SceneName::GameYard, "YardFromWhite", "Two players"},
+                                         View{SceneName::GameYard, "YardFromBlack", "Black"},
+                                         View{SceneName::GameRoom, "RoomFromWhite", "Two players"},
+                                         View{SceneName::GameRoom, "RoomFromBlack", "Black"}),
+                         [](const testing::TestParamInfo<View>& info) { return std::string(info.param.name); });
+
+// The pixels where the ray meets a lit square of the board and the nearest figure in front is of that side.
+std::vector<std::pair<Pixel, Ref<cgSquareScript>>> litSquaresCoveredBy(bool white, float leastFromMiddle) {
+    std::vector<std::pair<Pixel, Ref<cgSquareScript>>> found;
+    const glm::ivec2 size = screenSize();
+    for (int y = 0; y < size.y; y += 3) {
+        for (int x = 0; x < size.x; x += 3) {
+            const Pixel pixel{x, y};
+            const auto [square, fromMiddle] = boardUnder(pixel);
+            if (fromMiddle > 0.5f || fromMiddle < leastFromMiddle) continue;
+            if (square->mark() != Mark::Target && square->mark() != Mark::Capture) continue;
+            const Piece front = pieceAt(pixel);
+            if (front && front->square != square && front->white() == white) found.emplace_back(pixel, square);
+        }
+    }
+    return found;
+}
+
+TEST_F(Taps, ALitSquareHalfHiddenByTheMoversOwnFiguresTakesTheTapButOneHiddenByTheEnemyDoesNot) {
+    LocalGame& game = begin(SceneName::GameBeach, "Two players");
+    // The black knight on d4 stands in front of d5, one of the squares that the knight on c3 may go to.
+    playMoves(game, "b1c3 b8c6 a2a3 c6d4");
+    game.tap("c3");
+    ASSERT_EQ(matchBoard()._getSquare("d5")->mark(), Mark::Target);
+
+    // Away from the beacon, which shows through everything.
+    const auto enemyInFront = litSquaresCoveredBy(false, 0.35f);
+    ASSERT_FALSE(enemyInFront.empty()) << "no lit square hides behind a black figure";
+    const auto [hiddenByEnemy, behindEnemy] = enemyInFront.front();
+    game.tap(hiddenByEnemy.text());
+    EXPECT_EQ(matchBoard().GetMoves().size(), 4u)
+        << "a tap on a black figure at " << hiddenByEnemy.text() << " moved to " << behindEnemy->uniqueName;
+    EXPECT_EQ(matchBoard().selectedPiece(), pieceAt(hiddenByEnemy));
+
+    game.tap("c3");
+    const auto ownInFront = litSquaresCoveredBy(true, 0);
+    ASSERT_FALSE(ownInFront.empty()) << "no lit square hides behind a white figure";
+    const auto [hiddenByOwn, behindOwn] = ownInFront.back();
+    const std::string target = behindOwn->uniqueName;
+    game.tap(hiddenByOwn.text());
+    waitForTurn(game);
+    ASSERT_EQ(matchBoard().GetMoves().size(), 5u)
+        << "a tap at " << hiddenByOwn.text() << " on a white figure in front of " << target << " made no move";
+    EXPECT_EQ(matchBoard()._getPieceOn(target)->code(), chess::knight);
+    EXPECT_EQ(figuresAstray(), "");
+}
+
+} // namespace
+} // namespace kestrava
