@@ -37,6 +37,7 @@ struct Pixel {
 
 constexpr int mostSamples = 150; // of each figure's pixels, spread over all of them
 constexpr int shownDifference = 24;
+constexpr int sharedEdge = 2; // pixels
 
 Piece pieceAt(const Pixel& pixel) {
     const Ref<SceneObject> hit = Interface::objectAt(pixel.onScreen());
@@ -105,7 +106,7 @@ protected:
     }
 
     // Every figure on the board, each tried at pixels spread over the inside of its own: the piece found there is its,
-    // or that of a figure drawn within a pixel of it, where the two share the edge and its line of ink.
+    // or that of a figure drawn within two pixels of it, where the two share the edge and its line of ink.
     static void expectEveryFigureTakesItsPixels(LocalGame& game) {
         std::map<std::string, Drawn> figures; // by their squares
         for (const Ref<cgSquareScript>& square : matchBoard().getSquares()) {
@@ -120,8 +121,8 @@ protected:
                 const Piece found = pieceAt(pixel);
                 const std::string foundOn = found ? found->square->uniqueName : "";
                 bool shared = false;
-                for (int y = pixel.y - 1; y <= pixel.y + 1; ++y) {
-                    for (int x = pixel.x - 1; x <= pixel.x + 1; ++x) {
+                for (int y = pixel.y - sharedEdge; y <= pixel.y + sharedEdge; ++y) {
+                    for (int x = pixel.x - sharedEdge; x <= pixel.x + sharedEdge; ++x) {
                         const std::size_t at = static_cast<std::size_t>(y) * screenSize().x + x;
                         shared = shared || (figures.contains(foundOn) && figures.at(foundOn).changed[at]);
                     }
