@@ -99,7 +99,7 @@ void cgChessBoardScript::readPointer() {
 }
 
 // What shows under the pointer is what is tapped: a target's beacon, which shows through everything, else the nearest
-// figure or the square beneath. Once a piece is selected, a lit square counts as well where only figures of the
+// figure or the square beneath. Once a piece is selected, a lit square counts as well where only other figures of the
 // mover's own side stand in front of it, so that they never catch a tap meant for a target behind them.
 Ref<cgSquareScript> cgChessBoardScript::squareAimedAt(vec2 pixel) const {
     const Ray ray = _camera->screenRay(pixel);
@@ -121,6 +121,8 @@ Ref<cgSquareScript> cgChessBoardScript::litSquareBehindOwnFigures(const std::vec
     if (!_downPiece) return {};
     for (const RayHit& hit : hits) {
         const Piece piece = hit.collider->object().getInParents<cgChessPieceScript>();
+        // A tap on the selected figure itself stays on it, or a second tap on a figure would move it.
+        if (piece == _downPiece && hit.collider->drawing) return {};
         if (piece && piece->white() == _downPiece->white()) continue; // its figure, or the foot of its square
         const Ref<cgSquareScript> square = squareHit(hit);
         return square && isLit(*square) ? square : nullptr;

@@ -219,6 +219,14 @@ TEST_F(Taps, ALitSquareHalfHiddenByTheMoversOwnFiguresTakesTheTapButOneHiddenByT
     EXPECT_EQ(matchBoard().selectedPiece(), pieceAt(hiddenByEnemy));
 
     game.tap("c3");
+    // The selected figure stands in front of its own targets, but a tap on it stays on it.
+    const Ref<figureMover> knight = matchBoard()._getSquare("c3")->holder()->figure;
+    const std::vector<Pixel> ofKnight = drawnOf(game, *knight).inside;
+    ASSERT_FALSE(ofKnight.empty());
+    game.tap(ofKnight[ofKnight.size() / 2].text());
+    EXPECT_EQ(matchBoard().GetMoves().size(), 4u);
+    EXPECT_EQ(matchBoard().selectedPiece(), matchBoard()._getPieceOn("c3"));
+
     const auto ownInFront = litSquaresCoveredBy(true, 0);
     ASSERT_FALSE(ownInFront.empty()) << "no lit square hides behind a white figure";
     const auto [hiddenByOwn, behindOwn] = ownInFront.back();
