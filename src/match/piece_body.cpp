@@ -13,7 +13,7 @@ namespace {
 
 // The line of ink around a figure with the smoothing of its edge: two pixels of a 720-pixel-high view at the match
 // camera's field of 45 degrees.
-constexpr float inkWidth = 0.0014f; // radians
+constexpr float inkWidth = 0.0017f; // radians
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "driver/journey.h"
 #include "figures/figure_holder.h"
 #include "figures/figure_mover.h"
+#include "match/camera_controller.h"
 #include "match/chess_piece_script.h"
 #include "match/square_script.h"
 #include "platform/core/scene_object.h"
@@ -60,10 +61,14 @@ std::pair<Ref<cgSquareScript>, float> boardUnder(const Pixel& pixel) {
 
 class Taps : public Journey {
 protected:
-    LocalGame& begin(SceneName place, const std::string& side) {
+    // Two players on this device, seen from white's first view or black's.
+    LocalGame& begin(SceneName place, bool fromWhite = true) {
         auto& game = dynamic_cast<LocalGame&>(start(openBattle(place)));
-        beginBattle(game, side);
-        waitForTurn(game);
+        beginBattle(game, "Two players");
+        if (!fromWhite) {
+            findComponent<CameraController>()->SetFirstCameraPosition(true);
+            game.wait(0.5f);
+        }
         // Only the figure itself changes when it is hidden, not the ground under its shadow.
         setShadowsEnabled(false);
         return game;
@@ -74,7 +79,11 @@ protected:
     struct Drawn {
         std::vector<bool> changed; // a row after another, from the top
         std::vector<Pixel> inside;
+        std::vector<Pixel> deepInside; // with the whole square of five pixels around
     };
+
+    // Once more with every figure, whose levels of detail a ray then meets: a figure hidden spares detail for others.
+    static void showWhole(LocalGame& game) { game.drawFrame(); }
 
     static Drawn drawnOf(LocalGame& game, const figureMover& figure) {
         const Texture whole = game.drawFrame();
@@ -102,6 +111,12 @@ protected:
                     drawn.inside.push_back({x, y});
             }
         }
+        for (const Pixel& pixel : drawn.inside) {
+            bool deep = pixel.x >= 2 && pixel.y >= 2 && pixel.x + 2 < whole.width && pixel.y + 2 < whole.height;
+            for (int y = pixel.y - 2; deep && y <= pixel.y + 2; ++y)
+                for (int x = pixel.x - 2; deep && x <= pixel.x + 2; ++x) deep = changedAt(x, y);
+            if (deep) drawn.deepInside.push_back(pixel);
+        }
         return drawn;
     }
 
@@ -113,6 +128,7 @@ protected:
             if (const Ref<figureMover> figure = square->holder()->figure)
                 figures[square->uniqueName] = drawnOf(game, *figure);
         }
+        showWhole(game);
         for (const auto& [square, drawn] : figures) {
             std::vector<std::string> missed;
             const std::size_t stride = std::max<std::size_t>(1, drawn.inside.size() / mostSamples);
@@ -135,11 +151,12 @@ protected:
         }
     }
 
-    // A real tap on the middle pixel of the figure's own, which must select it.
+    // A real tap on the middle one of the pixels well inside the figure, which must select it.
     static void expectATapSelects(LocalGame& game, const std::string& squareName) {
         const Ref<figureMover> figure = matchBoard()._getSquare(squareName)->holder()->figure;
         ASSERT_TRUE(figure) << squareName;
-        const std::vector<Pixel> pixels = drawnOf(game, *figure).inside;
+        const std::vector<Pixel> pixels = drawnOf(game, *figure).deepInside;
+        showWhole(game);
         ASSERT_FALSE(pixels.empty()) << "nothing of the figure on " << squareName << " shows";
         const Pixel middle = pixels[pixels.size() / 2];
         game.tap(middle.text());
@@ -153,18 +170,18 @@ protected:
 struct View {
     SceneName place;
     const char* name;
-    const char* side; // whose first view: "Two players" looks from white's side, "Black" from black's
+    bool fromWhite;
 };
 
 class FirstView : public Taps, public testing::WithParamInterface<View> {};
 
 TEST_P(FirstView, ATapOnAnyPixelOfAFigureTakesThatFigure) {
-    LocalGame& game = begin(GetParam().place, GetParam().side);
+    LocalGame& game = begin(GetParam().place, GetParam().fromWhite);
     expectEveryFigureTakesItsPixels(game);
 
     // The far back rank stands behind its pawns, the near pawns behind their own back rank. Far and near pieces take
     // turns, so that no selection lights a square behind the next figure.
-    const bool fromWhite = GetParam().side != std::string("Black");
+    const bool fromWhite = GetParam().fromWhite;
     const char* far[] = {"d8", "e8", "b8", "f8", "a8"};
     const char* near[] = {"d2", "e2", "c2", "f2", "h2"};
     for (std::size_t index = 0; index < std::size(far); ++index) {
@@ -177,12 +194,12 @@ TEST_P(FirstView, ATapOnAnyPixelOfAFigureTakesThatFigure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachPlaceFromEachSide, FirstView,
-                         testing::Values(View{SceneName::GameBeach, "BeachFromWhite", "Two players"},
-                                         View{SceneName::GameBeach, "BeachFromBlack", "Black"},
-                                         View{SceneName::GameYard, "YardFromWhite", "Two players"},
-                                         View{SceneName::GameYard, "YardFromBlack", "Black"},
-                                         View{SceneName::GameRoom, "RoomFromWhite", "Two players"},
-                                         View{SceneName::GameRoom, "RoomFromBlack", "Black"}),
+                         testing::Values(View{SceneName::GameBeach, "BeachFromWhite", true},
+                                         View{SceneName::GameBeach, "BeachFromBlack", false},
+                                         View{SceneName::GameYard, "YardFromWhite", true},
+                                         View{SceneName::GameYard, "YardFromBlack", false},
+                                         View{SceneName::GameRoom, "RoomFromWhite", true},
+                                         View{SceneName::GameRoom, "RoomFromBlack", false}),
                          [](const testing::TestParamInfo<View>& info) { return std::string(info.param.name); });
 
 // The pixels where the ray meets a lit square of the board and the nearest figure in front is of that side.
@@ -203,7 +220,7 @@ std::vector<std::pair<Pixel, Ref<cgSquareScript>>> litSquaresCoveredBy(bool whit
 }
 
 TEST_F(Taps, ALitSquareHalfHiddenByTheMoversOwnFiguresTakesTheTapButOneHiddenByTheEnemyDoesNot) {
-    LocalGame& game = begin(SceneName::GameBeach, "Two players");
+    LocalGame& game = begin(SceneName::GameBeach);
     // The black knight on d4 stands in front of d5, one of the squares that the knight on c3 may go to.
     playMoves(game, "b1c3 b8c6 a2a3 c6d4");
     game.tap("c3");
@@ -221,7 +238,8 @@ TEST_F(Taps, ALitSquareHalfHiddenByTheMoversOwnFiguresTakesTheTapButOneHiddenByT
     game.tap("c3");
     // The selected figure stands in front of its own targets, but a tap on it stays on it.
     const Ref<figureMover> knight = matchBoard()._getSquare("c3")->holder()->figure;
-    const std::vector<Pixel> ofKnight = drawnOf(game, *knight).inside;
+    const std::vector<Pixel> ofKnight = drawnOf(game, *knight).deepInside;
+    showWhole(game);
     ASSERT_FALSE(ofKnight.empty());
     game.tap(ofKnight[ofKnight.size() / 2].text());
     EXPECT_EQ(matchBoard().GetMoves().size(), 4u);
