@@ -1,6 +1,7 @@
 // Taps on the board in the first view go to what the player sees under the finger: any pixel where a figure is drawn
 // in front takes that figure, and once a piece is selected, its own side's figures never catch a tap meant for a lit
 // square behind them. The pixels of a figure are found in rendered frames, as those that change when it is hidden.
+#include "chess/board.h"
 #include "driver/battle.h"
 #include "driver/journey.h"
 #include "figures/figure_holder.h"
@@ -202,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(EachPlaceFromEachSide, FirstView,
                                          View{SceneName::GameRoom, "RoomFromBlack", false}),
                          [](const testing::TestParamInfo<View>& info) { return std::string(info.param.name); });
 
-// The pixels where the ray meets a lit square of the board and the nearest figure in front is of that side.
+// The pixels where the ray meets a lit square of the board and the nearest figure in front is one of that side, other
+// than the selected one.
 std::vector<std::pair<Pixel, Ref<cgSquareScript>>> litSquaresCoveredBy(bool white, float leastFromMiddle) {
     std::vector<std::pair<Pixel, Ref<cgSquareScript>>> found;
     const glm::ivec2 size = screenSize();
@@ -213,49 +215,69 @@ std::vector<std::pair<Pixel, Ref<cgSquareScript>>> litSquaresCoveredBy(bool whit
             if (fromMiddle > 0.5f || fromMiddle < leastFromMiddle) continue;
             if (square->mark() != Mark::Target && square->mark() != Mark::Capture) continue;
             const Piece front = pieceAt(pixel);
-            if (front && front->square != square && front->white() == white) found.emplace_back(pixel, square);
+            if (front && front->square != square && front->white() == white && front != matchBoard().selectedPiece())
+                found.emplace_back(pixel, square);
         }
     }
     return found;
 }
 
-TEST_F(Taps, ALitSquareHalfHiddenByTheMoversOwnFiguresTakesTheTapButOneHiddenByTheEnemyDoesNot) {
-    LocalGame& game = begin(SceneName::GameBeach);
-    // The black knight on d4 stands in front of d5, one of the squares that the knight on c3 may go to.
-    playMoves(game, "b1c3 b8c6 a2a3 c6d4");
-    game.tap("c3");
-    ASSERT_EQ(matchBoard()._getSquare("d5")->mark(), Mark::Target);
+struct Cover {
+    const char* name;
+    bool fromWhite;
+    const char* moves;
+    const char* knight;      // the mover's, which is selected
+    const char* behindEnemy; // a square that it may go to, behind an enemy figure
+};
+
+class HiddenTarget : public Taps, public testing::WithParamInterface<Cover> {};
+
+TEST_P(HiddenTarget, ALitSquareHalfHiddenByTheMoversOwnFiguresTakesTheTapButOneHiddenByTheEnemyDoesNot) {
+    const Cover& cover = GetParam();
+    LocalGame& game = begin(SceneName::GameBeach, cover.fromWhite);
+    playMoves(game, cover.moves);
+    const std::size_t made = matchBoard().GetMoves().size();
+    const bool white = matchBoard().liveBoard().WhiteTurnToMove();
+    game.tap(cover.knight);
+    ASSERT_EQ(matchBoard()._getSquare(cover.behindEnemy)->mark(), Mark::Target);
 
     // Away from the beacon, which shows through everything.
-    const auto enemyInFront = litSquaresCoveredBy(false, 0.35f);
-    ASSERT_FALSE(enemyInFront.empty()) << "no lit square hides behind a black figure";
+    const auto enemyInFront = litSquaresCoveredBy(!white, 0.35f);
+    ASSERT_FALSE(enemyInFront.empty()) << "no lit square hides behind an enemy figure";
     const auto [hiddenByEnemy, behindEnemy] = enemyInFront.front();
     game.tap(hiddenByEnemy.text());
-    EXPECT_EQ(matchBoard().GetMoves().size(), 4u)
-        << "a tap on a black figure at " << hiddenByEnemy.text() << " moved to " << behindEnemy->uniqueName;
+    EXPECT_EQ(matchBoard().GetMoves().size(), made)
+        << "a tap on an enemy figure at " << hiddenByEnemy.text() << " moved to " << behindEnemy->uniqueName;
     EXPECT_EQ(matchBoard().selectedPiece(), pieceAt(hiddenByEnemy));
 
-    game.tap("c3");
-    // The selected figure stands in front of its own targets, but a tap on it stays on it.
-    const Ref<figureMover> knight = matchBoard()._getSquare("c3")->holder()->figure;
+    game.tap(cover.knight);
+    // The selected figure stands in front of some of its own targets, but a tap on it stays on it.
+    const Ref<figureMover> knight = matchBoard()._getSquare(cover.knight)->holder()->figure;
     const std::vector<Pixel> ofKnight = drawnOf(game, *knight).deepInside;
     showWhole(game);
     ASSERT_FALSE(ofKnight.empty());
     game.tap(ofKnight[ofKnight.size() / 2].text());
-    EXPECT_EQ(matchBoard().GetMoves().size(), 4u);
-    EXPECT_EQ(matchBoard().selectedPiece(), matchBoard()._getPieceOn("c3"));
+    EXPECT_EQ(matchBoard().GetMoves().size(), made);
+    EXPECT_EQ(matchBoard().selectedPiece(), matchBoard()._getPieceOn(cover.knight));
 
-    const auto ownInFront = litSquaresCoveredBy(true, 0);
-    ASSERT_FALSE(ownInFront.empty()) << "no lit square hides behind a white figure";
+    const auto ownInFront = litSquaresCoveredBy(white, 0);
+    ASSERT_FALSE(ownInFront.empty()) << "no lit square hides behind a figure of the mover's";
     const auto [hiddenByOwn, behindOwn] = ownInFront.back();
     const std::string target = behindOwn->uniqueName;
     game.tap(hiddenByOwn.text());
     waitForTurn(game);
-    ASSERT_EQ(matchBoard().GetMoves().size(), 5u)
-        << "a tap at " << hiddenByOwn.text() << " on a white figure in front of " << target << " made no move";
-    EXPECT_EQ(matchBoard()._getPieceOn(target)->code(), chess::knight);
+    ASSERT_EQ(matchBoard().GetMoves().size(), made + 1)
+        << "a tap at " << hiddenByOwn.text() << " on the mover's figure in front of " << target << " made no move";
+    EXPECT_EQ(matchBoard()._getPieceOn(target)->code(), white ? chess::knight : -chess::knight);
     EXPECT_EQ(figuresAstray(), "");
 }
+
+// From white's side the black knight on d4 stands in front of d5, one of the squares of the knight on c3; from
+// black's, the white knight on d5 stands in front of d4, one of the knight on c6's.
+INSTANTIATE_TEST_SUITE_P(EachSide, HiddenTarget,
+                         testing::Values(Cover{"FromWhite", true, "b1c3 b8c6 a2a3 c6d4", "c3", "d5"},
+                                         Cover{"FromBlack", false, "b1c3 b8c6 c3d5 a7a6 a2a3", "c6", "d4"}),
+                         [](const testing::TestParamInfo<Cover>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kestrava
