@@ -10,6 +10,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/input/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/easel.h"
 #include "platform/render/model.h"
 #include "platform/render/renderer.h"
 #include "platform/render/windowless_context.h"
@@ -204,6 +205,21 @@ void battleFrame(benchmark::State& state, std::optional<Smoothing> fixed) {
     if (!fixed) state.counters["multisampled_share"] = bySmoothing[2] / static_cast<double>(state.iterations());
 }
 
+// The edge filter alone, over a whole picture.
+void edgeFilter(benchmark::State& state) {
+    const WindowlessContext context(size);
+    const GLuint screen = gl::boundFramebuffer();
+    Easel easel(size, Smoothing::Filtered);
+    easel.bind();
+    glClearColor(0.3f, 0.5f, 0.7f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (auto _ : state) {
+        easel.copyTo(screen, false);
+        glFinish();
+    }
+}
+
+BENCHMARK(edgeFilter)->Apply(byFrame);
 BENCHMARK(battleLoad)
     ->Iterations(1)
     ->Repetitions(5)

@@ -13,20 +13,37 @@ void main() {
     gl_Position = vec4((place * 2.0 - 1.0) * vec2(1.0, upward), 0.0, 1.0);
 })";
 
-// Finds which way an edge runs from the four corners of the pixel, and blurs along it.
+// Finds which way an edge runs from the four corners of the pixel, and blurs along it. A corner is the mean of the four
+// pixels around it, and the blur reaches less than a pixel away, so the nine pixels around this one are all it reads:
+// fetched whole, they cost far less on a software renderer than the six filtered samples that they stand for.
 constexpr std::string_view edgeFilterShader = R"(
 uniform sampler2D picture;
-uniform vec2 pixelSize;
 in vec2 place;
 out vec4 pixel;
-vec4 at(vec2 offset) { return texture(picture, place + offset * pixelSize); }
-float brightness(float x, float y) { return dot(at(vec2(x, y)).rg, vec2(0.35, 0.65)); }
+vec4 p[9]; // row by row from the bottom left; p[4] is this pixel
+float brightness(vec4 colour) { return dot(colour.rg, vec2(0.35, 0.65)); }
+// Between the pixel of a row's middle and its neighbour on the side of `offset`, as a filtered sample would be.
+vec4 along(int middle, float offset, bool rightward) {
+    return mix(p[middle], rightward ? p[middle + 1] : p[middle - 1], abs(offset));
+}
+vec4 at(vec2 offset) {
+    bool rightward = offset.x >= 0.0;
+    vec4 row = along(4, offset.x, rightward);
+    return mix(row, offset.y >= 0.0 ? along(7, offset.x, rightward) : along(1, offset.x, rightward), abs(offset.y));
+}
 void main() {
-    float rising = brightness(0.5, 0.5) - brightness(-0.5, -0.5);
-    float falling = brightness(0.5, -0.5) - brightness(-0.5, 0.5);
-    vec2 along = vec2(falling - rising, rising + falling);
-    along *= 0.7 / (max(abs(along.x), abs(along.y)) + 0.04);
-    pixel = 0.5 * (at(along) + at(-along));
+    ivec2 size = textureSize(picture, 0);
+    ivec2 centre = ivec2(place * vec2(size));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            p[y * 3 + x] = texelFetch(picture, clamp(centre + ivec2(x - 1, y - 1), ivec2(0), size - 1), 0);
+    float b[9];
+    for (int i = 0; i < 9; ++i) b[i] = brightness(p[i]);
+    float rising = 0.25 * ((b[4] + b[5] + b[7] + b[8]) - (b[0] + b[1] + b[3] + b[4]));
+    float falling = 0.25 * ((b[1] + b[2] + b[4] + b[5]) - (b[3] + b[4] + b[6] + b[7]));
+    vec2 direction = vec2(falling - rising, rising + falling);
+    direction *= 0.7 / (max(abs(direction.x), abs(direction.y)) + 0.04);
+    pixel = 0.5 * (at(direction) + at(-direction));
 })";
 
 void copy(const gl::Framebuffer& from, GLuint to, bool upsideDown) {
@@ -67,7 +84,6 @@ void Easel::copyTo(GLuint framebuffer, bool upsideDown) {
     glBindTexture(GL_TEXTURE_2D, filter->picture.id());
     filter->program.use();
     filter->program.set("upward", upsideDown ? -1.f : 1.f);
-    filter->program.set("pixelSize", 1.f / glm::vec2(size()));
     filter->noVertices.drawVertices(0, 3);
 }
 
