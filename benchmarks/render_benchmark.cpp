@@ -101,11 +101,11 @@ double residentMegabytes() {
     return static_cast<double>(resident) * 4096 / (1 << 20);
 }
 
-// The beach against the engine, all 32 figures in place, after the player's first move.
+// A place against the engine, all 32 figures in place, after the player's first move.
 struct Battle {
-    Battle() {
+    explicit Battle(SceneName place = SceneName::GameBeach) {
         const Clock::time_point start = Clock::now();
-        game.emplace(options(), openBattle(SceneName::GameBeach));
+        game.emplace(options(), openBattle(place));
         game->waitUntil([] {
             const Ref<cgChessBoardScript> board = findComponent<cgChessBoardScript>();
             return board && board->figuresHolder && board->figuresHolder->childCount() == 32 && findObject("Opening");
@@ -170,8 +170,8 @@ double threadMilliseconds() {
 // A whole frame as the window shows it: the step, the world with its shadows, and the interface. As the window does
 // it, the smoothing of edges follows what the machine keeps up with, unless one is fixed. The main thread's own
 // processor time is the part that more rendering threads cannot shorten.
-void battleFrame(benchmark::State& state, std::optional<Smoothing> fixed) {
-    const Battle battle;
+void battleFrame(benchmark::State& state, std::optional<Smoothing> fixed, SceneName place = SceneName::GameBeach) {
+    const Battle battle(place);
     const WindowlessContext context(size);
     TextureCache textures;
     Renderer world(textures);
@@ -233,6 +233,8 @@ BENCHMARK(battleStep)
     ->Repetitions(3)
     ->DisplayAggregatesOnly();
 BENCHMARK_CAPTURE(battleFrame, governed, std::nullopt)->Apply(byFrame);
+BENCHMARK_CAPTURE(battleFrame, governedInTheYard, std::nullopt, SceneName::GameYard)->Apply(byFrame);
+BENCHMARK_CAPTURE(battleFrame, governedInTheHall, std::nullopt, SceneName::GameRoom)->Apply(byFrame);
 BENCHMARK_CAPTURE(battleFrame, multisampled, Smoothing::Multisampled)->Apply(byFrame);
 BENCHMARK_CAPTURE(battleFrame, filtered, Smoothing::Filtered)->Apply(byFrame);
 BENCHMARK_CAPTURE(battleFrame, unsmoothed, Smoothing::None)->Apply(byFrame);
