@@ -15,7 +15,7 @@ void main() {
 
 // Finds which way an edge runs from the four corners of the pixel, and blurs along it. A corner is the mean of the four
 // pixels around it, and the blur reaches less than a pixel away, so the nine pixels around this one are all it reads:
-// fetched whole, they cost far less on a software renderer than the six filtered samples that they stand for.
+// taken unfiltered, they cost a software renderer a third less than the six filtered samples that they stand for.
 constexpr std::string_view edgeFilterShader = R"(
 uniform sampler2D picture;
 in vec2 place;
@@ -32,11 +32,15 @@ vec4 at(vec2 offset) {
     return mix(row, offset.y >= 0.0 ? along(7, offset.x, rightward) : along(1, offset.x, rightward), abs(offset.y));
 }
 void main() {
-    ivec2 size = textureSize(picture, 0);
-    ivec2 centre = ivec2(place * vec2(size));
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 3; ++x)
-            p[y * 3 + x] = texelFetch(picture, clamp(centre + ivec2(x - 1, y - 1), ivec2(0), size - 1), 0);
+    p[0] = textureLodOffset(picture, place, 0.0, ivec2(-1, -1));
+    p[1] = textureLodOffset(picture, place, 0.0, ivec2(0, -1));
+    p[2] = textureLodOffset(picture, place, 0.0, ivec2(1, -1));
+    p[3] = textureLodOffset(picture, place, 0.0, ivec2(-1, 0));
+    p[4] = textureLod(picture, place, 0.0);
+    p[5] = textureLodOffset(picture, place, 0.0, ivec2(1, 0));
+    p[6] = textureLodOffset(picture, place, 0.0, ivec2(-1, 1));
+    p[7] = textureLodOffset(picture, place, 0.0, ivec2(0, 1));
+    p[8] = textureLodOffset(picture, place, 0.0, ivec2(1, 1));
     float b[9];
     for (int i = 0; i < 9; ++i) b[i] = brightness(p[i]);
     float rising = 0.25 * ((b[4] + b[5] + b[7] + b[8]) - (b[0] + b[1] + b[3] + b[4]));
@@ -62,7 +66,11 @@ Easel::Easel(glm::ivec2 size, Smoothing smoothing) : drawn(size) {
     const int samples = smoothing == Smoothing::Multisampled ? smoothSamples : 0;
     drawn.addStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
     if (smoothing == Smoothing::Filtered) {
-        gl::bindSmooth(filter.emplace().picture);
+        glBindTexture(GL_TEXTURE_2D, filter.emplace().picture.id());
+        for (const GLenum parameter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glTexParameteri(GL_TEXTURE_2D, parameter, GL_NEAREST);
+        for (const GLenum parameter : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, parameter, GL_CLAMP_TO_EDGE);
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
         drawn.addTexture(GL_COLOR_ATTACHMENT0, filter->picture.id());
     } else {
