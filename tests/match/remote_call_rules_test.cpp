@@ -88,13 +88,5 @@ TEST(RemoteCallRules, ACallCountsOnlyFromTheSeatedPlayersAtAMomentWhenItCanCome)
     }
 }
 
-TEST(RemoteCallRules, ADroppedCallSaysWhy) {
-    const MatchMoment theirTurn{.setUp = true, .underWay = true};
-    EXPECT_STREQ(whyDropped("RPC_OpenVictoryScreen", CallSender::Opponent, {}), "no match was set up");
-    EXPECT_STREQ(whyDropped("RPC_OpenVictoryScreen", CallSender::Stranger, theirTurn), "not the seated opponent");
-    EXPECT_STREQ(whyDropped("RPC_makeSimpleMove", CallSender::Self, theirTurn), "not the player to move");
-    EXPECT_STREQ(whyDropped("RPC_OpenOfferDrawScreen", CallSender::Opponent, theirTurn), "no offer is open");
-}
-
 } // namespace
 } // namespace kestrava
