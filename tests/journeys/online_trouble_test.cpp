@@ -68,17 +68,26 @@ protected:
                 .lobbyKeys = {"C1", "C0", "C6"}};
     }
 
+    // Keeps every rogue's line alive meanwhile.
     void untilRogue(RoomClient& rogue, const std::function<bool()>& condition) {
-        kenji->waitUntil([&] { return rogue.poll(), condition(); }, patience);
+        if (std::ranges::find(rogues, &rogue) == rogues.end()) rogues.push_back(&rogue);
+        kenji->waitUntil(
+            [&] {
+                for (RoomClient* each : rogues) each->poll();
+                return condition();
+            },
+            patience);
     }
+
+    std::vector<RoomClient*> rogues;
 
     // Kenji, in this process, against a client of the test's own, which plays white. `beforeKenjiComes` runs once the
     // rogue waits in its room.
     void meetRogue(RoomClient& rogue, wire::Properties properties, const std::function<void()>& beforeKenjiComes = {}) {
         startKenjiAlone();
+        openBattle(*kenji, "Beach");
         openRogueRoom(rogue, "rogue", std::move(properties));
         if (beforeKenjiComes) beforeKenjiComes();
-        openBattle(*kenji, "Beach");
         search(*kenji, "Bullet 5");
         untilRogue(rogue, [&] { return kenji->sees("Opponent's move"); });
         kenji->tap("View");
@@ -388,6 +397,7 @@ TEST_F(OnlineTrouble, MovesMadeAcrossALostLineArriveOnce) {
 // waits in a room of his own, and meets Aiko there.
 TEST_F(OnlineTrouble, ASearcherJoinsOnlyARoomThatTheGameWouldMake) {
     startBoth();
+    for (Game* game : {kenji, aiko}) openBattle(*game, "Beach");
     RoomClient forEight, hiding, misnamed;
     const wire::Properties satoshi{{"C1", {std::int32_t{1}}}};
     wire::RoomOptions eight = ourKindOfRoom();
@@ -397,11 +407,6 @@ TEST_F(OnlineTrouble, ASearcherJoinsOnlyARoomThatTheGameWouldMake) {
     hidden.properties.emplace("C9", wire::Value{std::int32_t{0}});
     openRogueRoom(hiding, "hiding", satoshi, hidden);
     openRogueRoom(misnamed, "misnamed", {{"C1", {std::int32_t{0}}}});
-    const auto pollRogues = [&] {
-        for (RoomClient* rogue : {&forEight, &hiding, &misnamed}) rogue->poll();
-    };
-
-    openBattle(*kenji, "Beach");
     const Ref<SceneObject> doors = SceneObject::create("Doors");
     // Its keepers go before the rogues they follow.
     const struct Closing {
@@ -419,10 +424,11 @@ TEST_F(OnlineTrouble, ASearcherJoinsOnlyARoomThatTheGameWouldMake) {
         const wire::Room* room = network->client().room();
         return room && room->players.size() == 1 && room->name.size() == 36;
     };
-    kenji->waitUntil([&] { return pollRogues(), inOwnRoom(); }, patience);
-    kenji->wait(1);
-    pollRogues();
+    untilRogue(forEight, inOwnRoom);
+    const auto later = std::chrono::steady_clock::now() + 1s;
+    untilRogue(forEight, [&] { return std::chrono::steady_clock::now() > later; });
     EXPECT_TRUE(inOwnRoom());
+    for (const RoomClient* rogue : rogues) EXPECT_EQ(rogue->state(), RoomClient::State::InRoom);
     EXPECT_EQ(eightsDoor->newcomers, 0);
     // The other two show what they are only inside: they saw him come in, and go.
     EXPECT_EQ(hidingsDoor->newcomers, 1);
@@ -432,7 +438,6 @@ TEST_F(OnlineTrouble, ASearcherJoinsOnlyARoomThatTheGameWouldMake) {
     EXPECT_TRUE(kenji->sees("Searching…"));
     EXPECT_FALSE(kenji->sees("Your move") || kenji->sees("Opponent's move"));
 
-    openBattle(*aiko, "Beach");
     search(*aiko, "Bullet 5");
     meet();
     lookFromAbove();
