@@ -1,6 +1,7 @@
 // Online battles over lines that break, against a server that dies, and against a peer that cheats.
 #include "chess/board.h"
 #include "match/chess_board_script.h"
+#include "match/global_events.h"
 #include "match/modes_controller.h"
 #include "online/network_manager.h"
 #include "online_journey.h"
@@ -475,6 +476,20 @@ TEST_F(OnlineTrouble, OnlyTheSeatedOpponentsCallsAtTheirMomentCount) {
     kenji->wait(1);
     EXPECT_THAT(PlayerData::Account->History, ElementsAre(BattleResult::Win));
     EXPECT_EQ(PlayerData::Account->PlayerStats.totalGamesWon, 1);
+}
+
+// Kenji waits alone in his room: whatever would end a game ends none, and the search goes on.
+TEST_F(OnlineTrouble, AMatchThatNeverBeganRecordsNoResult) {
+    startKenjiAlone();
+    openBattle(*kenji, "Beach");
+    kenjiWaitsInHisRoom("Bullet 5");
+    GlobalEvents::TimeIsOut.raise();
+    EXPECT_FALSE(board()->endBattle(BattleResult::Win));
+    kenji->wait(1);
+    EXPECT_FALSE(board()->gameEnded());
+    EXPECT_TRUE(kenji->sees("Searching…"));
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+    EXPECT_EQ(PlayerData::Account->PlayerStats, PlayerStats{});
 }
 
 } // namespace
