@@ -66,6 +66,9 @@ public:
     // The actor number of the opponent seated then; 0 before.
     int seatedOpponent() const { return opponentActor; }
     bool tryingToReconnect() const { return outage.has_value(); }
+    // The match cannot go on until a lost line, this player's or the opponent's, is back: no clock runs. An absence
+    // of the opponent counts only once it has lasted, for a player whose game has just ended leaves the same way.
+    bool waitingForPlayer() const;
 
     Ref<GameManager> game_manager;
     Ref<SceneObject> looking_random_player_panel;
@@ -78,7 +81,7 @@ public:
     Ref<Text> searchTime;               // in looking_random_player_panel: how long the search has gone on
     Ref<cgChessBoardScript> board;
 
-    // Real time. A line that has not come back by then is given up.
+    // Real time. A line that has not come back by then is given up, and so is an opponent whose line has not.
     std::chrono::milliseconds reconnectLimit = std::chrono::minutes(1);
     int environment_scene_id = 0;
     bool rejoinCalled = false;
@@ -127,6 +130,7 @@ private:
     void lineIsBack();
     void showNotice(const std::string& text, bool hopeful);
     void battleIsOver(const std::string& why);
+    void waitForOpponent();
     void hideNotice();
 
     bool searchWanted = false;
@@ -138,7 +142,7 @@ private:
     std::optional<std::string> joining;
     std::set<std::string, std::less<>> passedOver;
     Clock::time_point searchStarted;
-    std::optional<Clock::time_point> opponentAwaySince;
+    std::optional<Clock::time_point> opponentAwaySince; // the opponent's line is lost, and the seat kept
 };
 
 } // namespace kestrava
