@@ -140,7 +140,8 @@ private:
         poll(sockets, 2, 1);
     }
 
-    LocalServer server;
+    // All the players come from one address.
+    LocalServer server{{"--connections-per-address", "4095"}};
     int rooms;
     Side sides[2];
     Passer passer;

@@ -9,6 +9,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(meshoptimizer REQUIRED)
 find_package(OpenSSL REQUIRED)
+find_package(Boost REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
 foreach(name sdl2 SDL2_mixer egl glesv2 bullet tinygltf stb freetype2 cairo libcurl libenet cpp-httplib sqlite3 libsodium)

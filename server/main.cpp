@@ -6,10 +6,12 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <sodium.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 using namespace kestrava;
 using namespace kestrava::server;
@@ -24,6 +26,7 @@ struct Options {
     CertificateFiles given;
     std::vector<std::string> names;
     Lifetimes lifetimes;
+    std::size_t connectionsPerAddress = HttpsLimits{}.connectionsPerAddress;
     bool quiet = false;
 };
 
@@ -48,7 +51,18 @@ void describe(CLI::App& app, Options& options) {
     addLifetime("--access-token-seconds", options.lifetimes.accessToken, "Lifetime of an access token");
     addLifetime("--refresh-token-seconds", options.lifetimes.refreshToken, "Lifetime of a refresh token");
     addLifetime("--code-seconds", options.lifetimes.code, "Lifetime of a mailed code");
+    app.add_option("--connections-per-address", options.connectionsPerAddress,
+                   "Connections open at once from one network address, to each service")
+        ->check(CLI::Range(1, 4095));
     app.add_flag("--quiet", options.quiet, "Put codes in the outbox only, not on the terminal");
+}
+
+// Each connection to the accounts is an open file.
+void raiseOpenFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
 }
 
 CertificateFiles certificateFor(const Options& options) {
@@ -67,8 +81,9 @@ void serve(const Options& options) {
     std::signal(SIGPIPE, SIG_IGN);
 
     if (sodium_init() < 0) throw std::runtime_error("no source of randomness");
+    raiseOpenFileLimit();
     // First, so that a second server fails before it has touched the files of the first.
-    RoomHost rooms(options.listen, options.roomsPort, {});
+    RoomHost rooms(options.listen, options.roomsPort, {}, options.connectionsPerAddress);
 
     umask(S_IRWXG | S_IRWXO);
     std::filesystem::create_directories(options.data);
@@ -77,7 +92,8 @@ void serve(const Options& options) {
         options.data / "accounts.sqlite", options.lifetimes, [&](const Letter& letter) { outbox.post(letter); },
         [] { return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()); });
 
-    const RestHost rest(accounts, certificateFor(options), options.listen, options.accountsPort);
+    const RestHost rest(accounts, certificateFor(options), options.listen, options.accountsPort,
+                        {.connectionsPerAddress = options.connectionsPerAddress});
     const std::jthread roomThread([&](const std::stop_token& stop) { rooms.run(stop); });
     fmt::print("Serving on {}: accounts port {}, rooms port {}\n", options.listen, rest.port(), rooms.port());
     std::fflush(stdout);

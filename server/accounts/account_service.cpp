@@ -42,6 +42,11 @@ Rejection sessionOver() {
     return {Status::Unauthorized, "Your session has ended. Please sign in again"};
 }
 
+// What a throttle counts: attempts at one account from one network address.
+std::string attempt(const std::string& from, const std::string& email) {
+    return from + '\n' + email;
+}
+
 } // namespace
 
 AccountService::AccountService(const std::filesystem::path& databaseFile, Lifetimes lifetimes, Post post, Clock clock)
@@ -53,35 +58,36 @@ AccountService::AccountService(const std::filesystem::path& databaseFile, Lifeti
     database.runScript(schema);
 }
 
-void AccountService::signUp(const std::string& typedEmail, const std::string& password, const std::string& username) {
+void AccountService::signUp(const std::string& typedEmail, const std::string& password, const std::string& username,
+                            const std::string& from) {
     checkSignUp(typedEmail, password, username);
     const std::string email = checkedEmail(typedEmail);
     const Rejection taken{Status::Conflict, "An account with this email already exists"};
 
     std::unique_lock lock(mutex);
     forgetExpired();
-    const auto earlier = findCredentials(email);
-    if (earlier && earlier->confirmed) throw taken;
-    pass(letters, email);
+    if (const auto earlier = findCredentials(email); earlier && earlier->confirmed) throw taken;
+    pass(letters, attempt(from, email));
     lock.unlock();
+    const std::string hash = hashPassword(password);
 
-    // Else a stranger could slip their own password under the code that the owner is about to enter.
-    if (earlier && !passwordMatches(earlier->passwordHash, password))
-        throw Rejection{Status::Conflict, "This email is waiting for its code. Use the same password, or try later"};
-    const std::string hash = earlier ? earlier->passwordHash : hashPassword(password);
-
+    // Whoever signed up before cannot hold the address, and whoever signs up now gains nothing without the mailbox:
+    // the earlier code dies, and the new one goes to the mailbox's owner, with the name it is for.
     lock.lock();
     const int written = database.change(
         "INSERT INTO users (email, name, password_hash, confirm_by) VALUES (?1, ?2, ?3, ?4) ON CONFLICT (email) "
-        "DO UPDATE SET name = ?2, confirm_by = ?4 WHERE confirm_by IS NOT NULL AND password_hash = ?3",
+        "DO UPDATE SET name = ?2, password_hash = ?3, confirm_by = ?4 WHERE confirm_by IS NOT NULL",
         email, username, hash, timeIn(lifetimes.code));
     if (written == 0) throw taken;
-    sendCode(findCredentials(email)->userId, email, "confirm", "Your Kestrava verification code");
+    const std::string note =
+        fmt::format("It confirms the sign-up of the player \"{}\". If that was not you, do not enter it.", username);
+    sendCode(findCredentials(email)->userId, {email, "Your Kestrava verification code", {}, note}, "confirm");
 }
 
-void AccountService::confirmEmail(const std::string& typedEmail, const std::string& code) {
+void AccountService::confirmEmail(const std::string& typedEmail, const std::string& code, const std::string& from) {
     const std::string email = checkedEmail(typedEmail);
     const std::lock_guard lock(mutex);
+    pass(confirmations, attempt(from, email));
     const auto user = findCredentials(email);
     const bool mayTry = user && database.change("UPDATE codes SET tries_left = tries_left - 1 WHERE user_id = ? "
                                                 "AND purpose = 'confirm' AND expires > ? AND tries_left > 0",
@@ -92,21 +98,22 @@ void AccountService::confirmEmail(const std::string& typedEmail, const std::stri
                         fingerprint(code)) == 0)
         throw Rejection{Status::BadRequest, "That code is not right"};
     database.change("UPDATE users SET confirm_by = NULL WHERE id = ?", user->userId);
+    confirmations.forgive(attempt(from, email));
 }
 
-void AccountService::sendResetCode(const std::string& typedEmail) {
+void AccountService::sendResetCode(const std::string& typedEmail, const std::string& from) {
     const std::string email = checkedEmail(typedEmail);
     const std::lock_guard lock(mutex);
-    pass(letters, email);
+    pass(letters, attempt(from, email));
     if (const auto user = findCredentials(email); user && user->confirmed)
-        sendCode(user->userId, email, "reset", "Your Kestrava password reset code");
+        sendCode(user->userId, {email, "Your Kestrava password reset code"}, "reset");
 }
 
-TokenPair AccountService::signIn(const std::string& typedEmail, const std::string& password) {
+TokenPair AccountService::signIn(const std::string& typedEmail, const std::string& password, const std::string& from) {
     const std::string email = checkedEmail(typedEmail);
     std::unique_lock lock(mutex);
     // Counted before the check, so that guesses made side by side count too.
-    pass(signIns, email);
+    pass(signIns, attempt(from, email));
     const auto user = findCredentials(email);
     lock.unlock();
 
@@ -114,7 +121,7 @@ TokenPair AccountService::signIn(const std::string& typedEmail, const std::strin
         throw Rejection{Status::BadRequest, "Wrong email or password"};
 
     lock.lock();
-    signIns.forgive(email);
+    signIns.forgive(attempt(from, email));
     if (!user->confirmed)
         throw Rejection{Status::Forbidden, "This email is not confirmed yet. Sign up again to get a new code"};
 
@@ -162,15 +169,16 @@ std::optional<AccountService::Credentials> AccountService::findCredentials(const
     return Credentials{row.number(0), row.text(1), row.number(2) != 0};
 }
 
-void AccountService::sendCode(std::int64_t userId, const std::string& email, const char* purpose, const char* subject) {
-    const std::string code = drawCode();
-    database.change("REPLACE INTO codes VALUES (?, ?, ?, ?, ?)", userId, purpose, fingerprint(code),
+void AccountService::sendCode(std::int64_t userId, const Letter& letter, const char* purpose) {
+    Letter sent = letter;
+    sent.code = drawCode();
+    database.change("REPLACE INTO codes VALUES (?, ?, ?, ?, ?)", userId, purpose, fingerprint(sent.code),
                     timeIn(lifetimes.code), triesPerCode);
-    post({email, subject, code});
+    post(sent);
 }
 
-void AccountService::pass(Throttle& throttle, const std::string& email) {
-    if (const auto wait = throttle.attempt(email, clock()); wait.count() > 0)
+void AccountService::pass(Throttle& throttle, const std::string& attempt) {
+    if (const auto wait = throttle.attempt(attempt, clock()); wait.count() > 0)
         throw Rejection{Status::TooManyRequests, fmt::format("Too many attempts. Try again in {} s", wait.count())};
 }
 

@@ -17,7 +17,8 @@ Outbox::Outbox(std::filesystem::path folder, bool showsOnTerminal)
 void Outbox::post(const Letter& letter) {
     const auto time = std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
     writeWholeFile(folder / fmt::format("{}-{:06}.txt", time, ++letterCount),
-                   fmt::format("To: {}\nSubject: {}\n\n{}\n", letter.to, letter.subject, letter.code));
+                   fmt::format("To: {}\nSubject: {}\n\n{}\n{}", letter.to, letter.subject, letter.code,
+                               letter.note.empty() ? "" : letter.note + "\n"));
     if (showsOnTerminal) {
         std::puts(fmt::format("Mail for {}. {}: {}", letter.to, letter.subject, letter.code).c_str());
         std::fflush(stdout);

@@ -10,6 +10,8 @@ struct Letter {
     std::string to;
     std::string subject;
     std::string code;
+    // Said after the code, if anything.
+    std::string note;
 };
 
 // Files are named by the time and a count, never by anything a client sent, and sort oldest first.

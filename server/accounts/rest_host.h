@@ -1,15 +1,7 @@
 // Serves the account service over HTTPS, as JSON.
 #pragma once
 
-#include "accounts/certificate.h"
-
-#include <cstdint>
-#include <memory>
-#include <thread>
-
-namespace httplib {
-class SSLServer;
-}
+#include "accounts/https_server.h"
 
 namespace kestrava::server {
 
@@ -19,15 +11,13 @@ class AccountService;
 class RestHost {
 public:
     // Port 0 takes a free one. Throws when the certificate is unusable or the address cannot be listened on.
-    RestHost(AccountService& accounts, const CertificateFiles& files, const std::string& address, std::uint16_t port);
-    ~RestHost();
+    RestHost(AccountService& accounts, const CertificateFiles& files, const std::string& address, std::uint16_t port,
+             HttpsLimits limits = {});
 
-    std::uint16_t port() const { return boundPort; }
+    std::uint16_t port() const { return server.port(); }
 
 private:
-    std::unique_ptr<httplib::SSLServer> server;
-    std::uint16_t boundPort = 0;
-    std::jthread listener;
+    HttpsServer server;
 };
 
 } // namespace kestrava::server

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -20,7 +21,7 @@ constexpr enet_uint32 hungUp = 1;
 
 } // namespace
 
-RoomHost::RoomHost(const std::string& address, std::uint16_t port, RoomLimits limits)
+RoomHost::RoomHost(const std::string& address, std::uint16_t port, RoomLimits limits, std::size_t connectionsPerAddress)
     : clientInSlot(slotCount, noClient), service(*this, limits) {
     ENetAddress where{.port = port};
     if (enet_initialize() == 0 && enet_address_set_host(&where, address.c_str()) == 0)
@@ -29,6 +30,8 @@ RoomHost::RoomHost(const std::string& address, std::uint16_t port, RoomLimits li
 
     host->maximumPacketSize = wire::maxRequestBytes;
     host->maximumWaitingData = 4 * wire::maxRequestBytes;
+    // Counts those still shaking hands too, and does not answer a further one.
+    host->duplicatePeers = std::min(connectionsPerAddress, slotCount);
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, socketBufferBytes);
 }
 

@@ -12,8 +12,9 @@ namespace kestrava::server {
 
 class RoomHost final : private Transport {
 public:
-    // Port 0 takes a free one. Throws when the address cannot be listened on.
-    RoomHost(const std::string& address, std::uint16_t port, RoomLimits limits);
+    // Port 0 takes a free one. Throws when the address cannot be listened on. Connections from one network address
+    // beyond the given number go unanswered, so that one sender cannot take every place.
+    RoomHost(const std::string& address, std::uint16_t port, RoomLimits limits, std::size_t connectionsPerAddress);
 
     std::uint16_t port() const { return host->address.port; }
 

@@ -14,7 +14,8 @@ struct RoomLimits {
     std::size_t rooms = 8192;
     std::size_t roomsInList = 100;
     std::chrono::milliseconds emptyRoomTime = std::chrono::minutes(5);
-    std::chrono::milliseconds greetingTime = std::chrono::seconds(30);
+    // A client says hello as soon as it has connected; one that does not is dropped after this long.
+    std::chrono::milliseconds greetingTime = std::chrono::seconds(5);
     // A request costs one credit, and one more for each full KiB.
     double creditsPerSecond = 200;
     double creditsInBurst = 2000;

@@ -27,9 +27,11 @@ class RemoteCallView;
 class SecondScenePositionController;
 class Text;
 class cgChessPieceScript;
+enum class CallSender;
 class cgSquareScript;
 class figureMover;
 struct Character;
+struct RayHit;
 
 class cgChessBoardScript : public Component {
 public:
@@ -69,6 +71,8 @@ public:
 
     void _pieceDown(Piece piece);
     void _pieceUp(Piece piece);
+    // None until a piece is tapped, and again once it has moved.
+    Piece selectedPiece() const { return _downPiece; }
     // The square that a tap on that pixel would carry the selected piece to; none beside the board.
     Ref<cgSquareScript> squareAimedAt(vec2 pixel) const;
 
@@ -100,8 +104,10 @@ public:
     void OnTimeOut();
     // Neither for a draw.
     void _gameOver(bool whiteWins, bool blackWins);
-    // Ends the game with that result for the local player, and raises `battleEnded`. False if it had ended already.
+    // Ends the game with that result for the local player, and raises `battleEnded`. False if it had ended already, or
+    // had never begun.
     bool endBattle(BattleResult result);
+    bool gameBegan() const;
     // Stops everything that belongs to a running game, and reports nothing.
     void SetGameEnded();
     bool gameEnded() const { return _gameEnded; }
@@ -136,6 +142,8 @@ public:
     void Multiplayer_OpenVictoryScreen();
     void SendRPCSkip();
     void SendSkipByTap();
+    // Why that call of that player would be dropped at this moment, or null when it counts.
+    const char* whyDroppedNow(std::string_view call, int actor) const;
 
     // ---- For the developer's plain board (standalone.cpp)
 
@@ -206,6 +214,9 @@ private:
     void lightTargetsOf(const cgChessPieceScript& piece);
     MovePtr moveOfDrop();
     Ref<cgSquareScript> _findSquareAt(vec3 point) const;
+    Ref<cgSquareScript> beaconAt(const Ray& ray) const;
+    Ref<cgSquareScript> squareHit(const RayHit& hit) const;
+    Ref<cgSquareScript> litSquareBehindOwnFigures(const std::vector<RayHit>& hits) const;
     void dropSelection();
     void skipByTap();
     void _pieceUpping(MovePtr legalMove);
@@ -240,8 +251,7 @@ private:
     void sendMove(const MovePtr& move);
     void CreateRPCMove(const cgSimpleMove& move);
     void receiveMove(int sender, const MovePtr& move, int fatalityIndex);
-    bool isOpponent(int sender) const;
-    bool movesNow(int sender) const;
+    CallSender senderOf(int actor) const;
     bool remoteCallsWait() const;
     // The receivers of listenForRemoteCalls: moves and the start; cinematics, promotions and skips; offers and ends.
     void listenForMoves(RemoteCallView& view, const std::function<bool()>& afterTheTurn);

@@ -146,9 +146,25 @@ TEST_F(BattleJourney, TwoPlayersCastleTakeEnPassantUnderPromoteAndStepTheAnalysi
 TEST_F(BattleJourney, TwoPlayersMateIsAVictory) {
     Game& game = startAsNewPlayer();
     beginBattle(game, "Two players", "Standard 10");
-    playMoves(game, "f2f3 e7e5 g2g4 d8h4");
+    playMoves(game, "f2f3 e7e5 g2g4");
+    // The interface leaves in one piece at the mate, and the end screen then comes in over the bare board.
+    const std::vector<Ref<SceneObject>> controls{
+        findObject("Menu"), findObject("Hint"),   findObject("Moves"),       findObject("Show players"),
+        findObject("View"), findObject("Camera"), findObject("Turn camera"), findObject("Zoom camera")};
+    const auto shown = [&] {
+        return std::ranges::count_if(
+            controls, [](const Ref<SceneObject>& control) { return control && control->activeInScene(); });
+    };
+    EXPECT_EQ(shown(), std::ssize(controls));
+    playMoves(game, "d8h4");
+    EXPECT_EQ(shown(), 0);
     expectEnd(game, "Victory", "Checkmate by Black");
     expectNothingMoves(game, "a2a3");
+    // The analysis turns the camera as the match did.
+    game.tap("Analysis");
+    EXPECT_TRUE(findObject("Turn camera")->activeInScene());
+    EXPECT_TRUE(findObject("Camera")->activeInScene());
+    game.tap("Back");
     checkProfile(game, "1");
     EXPECT_EQ(stats().totalGamesWon, 1);
 }

@@ -16,6 +16,9 @@ using testing::Not;
 
 constexpr const char* email = "aiko@example.org";
 constexpr const char* password = "Plum-blossom7";
+// Aiko's address, and a stranger's.
+constexpr const char* home = "127.0.0.1";
+constexpr const char* elsewhere = "127.0.0.2";
 
 // 200 when the call is granted.
 int statusOf(const std::function<void()>& call) {
@@ -33,18 +36,18 @@ protected:
     static void SetUpTestSuite() { ASSERT_GE(sodium_init(), 0); }
 
     void enrol() {
-        accounts.signUp(email, password, "Aiko");
-        accounts.confirmEmail(email, letters.back().code);
+        accounts.signUp(email, password, "Aiko", home);
+        accounts.confirmEmail(email, letters.back().code, home);
     }
 
-    int signUp(const std::string& typed) {
-        return statusOf([&] { accounts.signUp(email, typed, "Aiko"); });
+    int signUp(const std::string& typed, const char* from = home, const std::string& name = "Aiko") {
+        return statusOf([&] { accounts.signUp(email, typed, name, from); });
     }
-    int confirm(const std::string& code) {
-        return statusOf([&] { accounts.confirmEmail(email, code); });
+    int confirm(const std::string& code, const char* from = home) {
+        return statusOf([&] { accounts.confirmEmail(email, code, from); });
     }
-    int signIn(const std::string& typed) {
-        return statusOf([&] { accounts.signIn(email, typed); });
+    int signIn(const std::string& typed, const char* from = home) {
+        return statusOf([&] { accounts.signIn(email, typed, from); });
     }
     int use(const std::string& token) {
         return statusOf([&] { accounts.authenticate(token); });
@@ -63,18 +66,18 @@ protected:
 };
 
 TEST_F(AccountServiceTest, OnlyAConfirmedAddressSignsInAndItsCaseDoesNotMatter) {
-    accounts.signUp("Aiko@Example.org", password, "Aiko'); DROP TABLE users;--");
+    accounts.signUp("Aiko@Example.org", password, "Aiko'); DROP TABLE users;--", home);
     EXPECT_EQ(signIn(password), 403);
     EXPECT_EQ(confirm(letters.at(0).code), 200);
     EXPECT_EQ(confirm(letters.at(0).code), 400);
-    EXPECT_EQ(accounts.authenticate(accounts.signIn("AIKO@example.org", password).access).name,
+    EXPECT_EQ(accounts.authenticate(accounts.signIn("AIKO@example.org", password, home).access).name,
               "Aiko'); DROP TABLE users;--");
     EXPECT_EQ(signUp(password), 409);
 }
 
 TEST_F(AccountServiceTest, ASignUpNamesEveryFieldAtFault) {
     try {
-        accounts.signUp("a@b.c\nTo: d", "plain", " ");
+        accounts.signUp("a@b.c\nTo: d", "plain", " ", home);
         FAIL();
     } catch (const Rejection& rejection) {
         EXPECT_EQ(rejection.errors.size(), 3u);
@@ -83,7 +86,7 @@ TEST_F(AccountServiceTest, ASignUpNamesEveryFieldAtFault) {
 
 TEST_F(AccountServiceTest, ACodeDiesOfGuessingOrOfAgeAndSigningUpAgainSendsAnother) {
     ASSERT_EQ(signUp(password), 200);
-    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(confirm("guess" + std::to_string(guess)), 400);
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(confirm("guess" + std::to_string(guess), elsewhere), 400);
     EXPECT_EQ(confirm(letters.back().code), 400);
 
     ASSERT_EQ(signUp(password), 200);
@@ -94,12 +97,42 @@ TEST_F(AccountServiceTest, ACodeDiesOfGuessingOrOfAgeAndSigningUpAgainSendsAnoth
     EXPECT_EQ(confirm(letters.back().code), 200);
 }
 
-TEST_F(AccountServiceTest, AStrangerCannotSwapThePasswordOfAPendingSignUp) {
+TEST_F(AccountServiceTest, ANewSignUpReplacesAPendingOneWhoseCodeThenDies) {
     ASSERT_EQ(signUp(password), 200);
-    EXPECT_EQ(signUp("Stranger-1"), 409);
-    ASSERT_EQ(confirm(letters.back().code), 200);
+    const std::string aikosFirst = letters.back().code;
+    ASSERT_EQ(signUp("Stranger-1", elsewhere, "Mallory"), 200);
+    EXPECT_EQ(letters.back().to, email);
+    EXPECT_THAT(letters.back().note, HasSubstr("\"Mallory\""));
+    const std::string strangers = letters.back().code;
+    EXPECT_EQ(confirm(aikosFirst), 400);
+
+    ASSERT_EQ(signUp(password), 200);
+    EXPECT_EQ(confirm(strangers), 400);
+    EXPECT_EQ(confirm(letters.back().code), 200);
     EXPECT_EQ(signIn("Stranger-1"), 400);
     EXPECT_EQ(signIn(password), 200);
+    EXPECT_EQ(signUp(password, elsewhere), 409);
+}
+
+// Each attempt of a stranger's, from another address, once its own allowance is spent.
+TEST_F(AccountServiceTest, AStrangersAttemptsSlowDownOnlyTheStranger) {
+    ASSERT_EQ(signUp(password), 200);
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(confirm("guess" + std::to_string(guess), elsewhere), 400);
+    ASSERT_EQ(signUp(password), 200);
+    EXPECT_EQ(confirm("guess", elsewhere), 429);
+    EXPECT_EQ(confirm(letters.back().code), 200);
+
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(signIn("wrong", elsewhere), 400);
+    EXPECT_EQ(signIn(password, elsewhere), 429);
+    EXPECT_EQ(signIn(password), 200);
+
+    const std::string other = "goro@example.org";
+    const auto signUpOther = [&](const char* from) {
+        return statusOf([&] { accounts.signUp(other, password, "Goro", from); });
+    };
+    for (int count = 0; count < 5; ++count) EXPECT_EQ(signUpOther(elsewhere), 200);
+    EXPECT_EQ(signUpOther(elsewhere), 429);
+    EXPECT_EQ(signUpOther(home), 200);
 }
 
 TEST_F(AccountServiceTest, FailedSignInsAreSlowedMoreAndMore) {
@@ -117,8 +150,8 @@ TEST_F(AccountServiceTest, FailedSignInsAreSlowedMoreAndMore) {
 
 TEST_F(AccountServiceTest, TokensExpireAndRotate) {
     enrol();
-    const TokenPair first = accounts.signIn(email, password);
-    const TokenPair otherDevice = accounts.signIn(email, password);
+    const TokenPair first = accounts.signIn(email, password, home);
+    const TokenPair otherDevice = accounts.signIn(email, password, elsewhere);
     EXPECT_EQ(use(first.refresh), 401);
     EXPECT_EQ(refresh({first.access, otherDevice.refresh}), 401);
     now += 15min;
@@ -134,7 +167,7 @@ TEST_F(AccountServiceTest, TokensExpireAndRotate) {
 
 TEST_F(AccountServiceTest, ASpentPairOpensNothingAndItsSuccessorEverything) {
     enrol();
-    const TokenPair spent = accounts.signIn(email, password);
+    const TokenPair spent = accounts.signIn(email, password, home);
     const TokenPair fresh = accounts.refresh(spent);
     EXPECT_EQ(use(spent.access), 401);
     EXPECT_EQ(refresh(spent), 401);
@@ -144,16 +177,16 @@ TEST_F(AccountServiceTest, ASpentPairOpensNothingAndItsSuccessorEverything) {
 
 TEST_F(AccountServiceTest, ResetCodesTellNothingOfWhoIsKnownAndCannotFloodAnAddress) {
     enrol();
-    accounts.sendResetCode("nobody@example.org");
+    accounts.sendResetCode("nobody@example.org", home);
     EXPECT_EQ(letters.size(), 1u);
-    for (int count = 0; count < 4; ++count) accounts.sendResetCode(email);
-    EXPECT_EQ(statusOf([&] { accounts.sendResetCode(email); }), 429);
+    for (int count = 0; count < 4; ++count) accounts.sendResetCode(email, home);
+    EXPECT_EQ(statusOf([&] { accounts.sendResetCode(email, home); }), 429);
     EXPECT_EQ(letters.size(), 5u);
 }
 
 TEST_F(AccountServiceTest, NoPasswordOrTokenIsStoredInTheClear) {
     enrol();
-    const TokenPair pair = accounts.signIn(email, password);
+    const TokenPair pair = accounts.signIn(email, password, home);
     std::string stored;
     for (const auto& file : std::filesystem::directory_iterator(folder.path())) stored += *readWholeFile(file.path());
     EXPECT_THAT(stored, HasSubstr("$argon2id$"));

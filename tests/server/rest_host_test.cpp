@@ -2,15 +2,20 @@
 #include "accounts/certificate.h"
 #include "platform/http/http.h"
 #include "platform/storage/files.h"
+#include "support/crowds.h"
 #include "support/local_server.h"
 #include "support/network_test.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace kestrava {
 namespace {
 
+using namespace std::chrono_literals;
 using nlohmann::json;
+
+constexpr const char* stranger = "127.0.0.2";
 
 class RestHostTest : public NetworkTest {
 protected:
@@ -44,8 +49,63 @@ protected:
         return {{"Authorization", "Bearer " + result.at("accessToken").get<std::string>()}};
     }
 
+    // Without the game's client, from another address, and waited for.
+    int askFrom(const char* from, const char* method, const std::string& path, const json& body) {
+        return askHttps(server.accountsPort(), server.certificate(), method, "/api/" + path, body.dump(), from).status;
+    }
+
     LocalServer server;
 };
+
+TEST_F(RestHostTest, AStrangerCannotLockAPlayerOut) {
+    const json aiko{{"email", "aiko@example.org"}, {"password", "Plum-7"}, {"username", "Aiko"}};
+    json mallory = aiko;
+    mallory["password"] = "Mallory-1";
+    ASSERT_EQ(askFrom(stranger, "POST", "v1/auth/sign-up", mallory), 200);
+    for (int renewal = 0; renewal < 4; ++renewal) askFrom(stranger, "POST", "v1/auth/sign-up", mallory);
+    EXPECT_EQ(askFrom(stranger, "POST", "v1/auth/sign-up", mallory), 429);
+
+    // Her sign-up takes the address over, and a stranger's guesses burn her code only once.
+    EXPECT_EQ(ask("POST", "v1/auth/sign-up", aiko.dump()).status, 200);
+    json guess = {{"email", "aiko@example.org"}, {"token", "000000"}};
+    for (int count = 0; count < 5; ++count) askFrom(stranger, "POST", "v1/account/confirm-email", guess);
+    json confirmation = guess;
+    confirmation["token"] = server.latestCode("aiko@example.org").value();
+    EXPECT_EQ(ask("POST", "v1/account/confirm-email", confirmation.dump()).status, 400);
+    EXPECT_EQ(ask("POST", "v1/auth/sign-up", aiko.dump()).status, 200);
+    EXPECT_EQ(askFrom(stranger, "POST", "v1/account/confirm-email", guess), 429);
+    confirmation["token"] = server.latestCode("aiko@example.org").value();
+    EXPECT_EQ(ask("POST", "v1/account/confirm-email", confirmation.dump()).status, 200);
+
+    for (int count = 0; count < 6; ++count) askFrom(stranger, "POST", "v1/auth/sign-in", mallory);
+    EXPECT_EQ(askFrom(stranger, "POST", "v1/auth/sign-in", mallory), 429);
+    EXPECT_EQ(ask("POST", "v1/auth/sign-in", aiko.dump()).status, 200);
+}
+
+// Each idle connection would once have held one of a few threads until it timed out.
+TEST_F(RestHostTest, KeepsAnsweringWhileAThousandConnectionsSayNothing) {
+    raiseOpenFileLimit();
+    std::vector<std::unique_ptr<IdleConnections>> crowd;
+    for (int machine = 1; machine <= 20; ++machine)
+        crowd.push_back(
+            std::make_unique<IdleConnections>(fmt::format("127.0.1.{}", machine), server.accountsPort(), 50));
+    for (int request = 0; request < 10; ++request)
+        EXPECT_EQ(askHttps(server.accountsPort(), server.certificate(), "GET", "/api/v1/account/info").status, 401);
+    int open = 0;
+    for (const auto& idle : crowd) open += idle->open();
+    EXPECT_EQ(open, 1000);
+}
+
+TEST_F(RestHostTest, OneAddressHoldsNoMoreThanItsShareOfConnections) {
+    IdleConnections idle(stranger, server.accountsPort(), 100);
+    for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+         idle.open() > 64 && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(idle.open(), 64);
+    EXPECT_EQ(askHttps(server.accountsPort(), server.certificate(), "GET", "/api/v1/account/info", {}, stranger).status,
+              0);
+    EXPECT_EQ(ask("GET", "v1/account/info", {}).status, 401);
+}
 
 TEST_F(RestHostTest, AClanRecordIsOpenOnlyToItsOwnUser) {
     const auto aiko = enrol("aiko@example.org");
