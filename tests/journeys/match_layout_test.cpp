@@ -1,7 +1,9 @@
 // Where the match interface stands: round the edges of every window, clear of every square in every view.
 #include "driver/battle.h"
 #include "driver/journey.h"
+#include "driver/sight.h"
 #include "match/square_script.h"
+#include "platform/core/scene_object.h"
 #include "platform/input/screen.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -61,7 +63,24 @@ bool drawnOrTappable(const Element& element) {
     });
 }
 
-// A line for each piece of the interface on a square, or on none when the board is not all in the window.
+// A line for each outermost piece of the interface that is drawn or tapped, and of which `finding` says anything.
+std::string describeEach(const std::function<std::string(const Element&, const Area&)>& finding) {
+    std::string found;
+    std::vector<const SceneObject*> named;
+    forEachElement([&](const Element& element) {
+        const Area area = element.screenArea().intersection(element.clip);
+        if (area.empty() || !drawnOrTappable(element)) return;
+        if (std::ranges::any_of(named, [&](const SceneObject* outer) { return element.object->isInside(*outer); }))
+            return;
+        if (const std::string said = finding(element, area); !said.empty()) {
+            found += fmt::format("{} {}\n", element.object->path(), said);
+            named.push_back(element.object);
+        }
+    });
+    return found;
+}
+
+// What lies on the squares, or that the board is not all in the window.
 std::string squaresUnderTheInterface() {
     const auto outlines = squareOutlines();
     const Area window{{}, screenSize()};
@@ -70,20 +89,23 @@ std::string squaresUnderTheInterface() {
         if (!std::ranges::all_of(quad, [&](vec2 corner) { return window.inset(-1).contains(corner); }))
             found += name + " is not all in the window\n";
     }
-    std::vector<const SceneObject*> named; // each named once, without what lies inside it
-    forEachElement([&](const Element& element) {
-        const Area area = element.screenArea().intersection(element.clip);
-        if (area.empty() || !drawnOrTappable(element)) return;
-        if (std::ranges::any_of(named, [&](const SceneObject* outer) { return element.object->isInside(*outer); }))
-            return;
-        std::vector<std::string> covered;
-        for (const auto& [name, quad] : outlines)
-            if (overlap(area, quad)) covered.push_back(name);
-        if (covered.empty()) return;
-        found += fmt::format("{} covers {}\n", element.object->path(), fmt::join(covered, " "));
-        named.push_back(element.object);
+    return found + describeEach([&](const Element&, const Area& area) {
+               std::vector<std::string> covered;
+               for (const auto& [name, quad] : outlines)
+                   if (overlap(area, quad)) covered.push_back(name);
+               return covered.empty() ? "" : fmt::format("covers {}", fmt::join(covered, " "));
+           });
+}
+
+// The pieces of the match's own interface that lie under the target.
+std::string matchInterfaceUnder(const std::string& target) {
+    const Ref<SceneObject> control = Target::find(target).object;
+    const Area area = control->get<Rect>()->screenArea();
+    const Ref<SceneObject> match = findObject("Game interface");
+    return describeEach([&](const Element& element, const Area& drawn) {
+        const bool under = element.object->isInside(*match) && !drawn.intersection(area).empty();
+        return under ? fmt::format("lies under {}", target) : "";
     });
-    return found;
 }
 
 class MatchLayout : public Journey {
@@ -132,6 +154,36 @@ TEST_F(MatchLayout, TheInterfaceCoversNoSquareInAnyViewOrWindowFromEitherSide) {
         game.tap("Next move");
         expectTheBoardClearEverywhere(game, fmt::format("{}, in the analysis", side));
     }
+}
+
+// With neither the pictures nor the names shown, the players card and its fold button go; either brings them back. The
+// options of the match keep their way back off the card.
+TEST_F(MatchLayout, ThePlayersCardGoesWithTheLastOfItsPartsAndTheOptionsKeepOffIt) {
+    Game& game = start(openBattle());
+    beginBattle(game, "Two players");
+    const Ref<SceneObject> card = findObject("Players card");
+    const auto setShown = [&](const std::vector<const char*>& switches) {
+        game.tap("Menu");
+        game.tap("Options");
+        EXPECT_EQ(matchInterfaceUnder("Options/Back"), "");
+        game.tap("Interface");
+        for (const char* part : switches) game.tap(part);
+        game.tap("Options/Back");
+        game.tap("Resume");
+    };
+    setShown({"Profile image"});
+    EXPECT_TRUE(card->activeInScene());
+    EXPECT_TRUE(game.sees("Tomoe"));
+    setShown({"Player name"});
+    EXPECT_FALSE(card->activeInScene());
+    EXPECT_FALSE(game.see().find("[Show players]") != std::string::npos) << game.see();
+    setShown({"Profile image"});
+    EXPECT_TRUE(card->activeInScene());
+    EXPECT_FALSE(game.sees("Tomoe"));
+    game.tap("Show players");
+    EXPECT_FALSE(card->activeInScene());
+    game.tap("Show players");
+    EXPECT_TRUE(card->activeInScene());
 }
 
 } // namespace
