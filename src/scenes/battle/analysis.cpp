@@ -14,9 +14,10 @@ constexpr float rowOverlap = 12; // rows are taller than their pitch, and leave 
 constexpr float cardGap = 2;     // more empty below a row's card
 constexpr float listSlack = 55;  // the room that the analyser leaves below the rows
 // Everything stands left of the board, which no view brings nearer the left edge than about 440 units, nor, from the
-// sides, nearer than that below 600 units from the top. The list begins under the character button of the match and
-// scrolls to the move shown.
-constexpr float listTop = 340, listBottom = 576;
+// sides, nearer than that above 60 units below the middle of the screen. The list begins under the character button
+// of the match, ends a little below the middle, and scrolls to the move shown: a taller window shows more of it.
+constexpr float listTop = 340;
+constexpr float listEndBelowMiddle = 56;
 constexpr float cardBorder = 10;
 
 Ref<AnaliseMove> rowTemplate() {
@@ -51,9 +52,9 @@ void addAnalysis(Battle& battle) {
 
     // On a paper card, so that a row cut off by the scrolling ends at an edge rather than in the air.
     const Panel card = screen.box("Moves").background("card_paper").at(Anchor::topLeft, {margin, -listTop});
-    card.size(listWidth + 2 * cardBorder, listBottom - listTop + 2 * cardBorder);
-    const Panel list = card.scrollList(-rowOverlap).named("Move list");
-    list.at(Anchor::topLeft, {cardBorder, -cardBorder}).size(listWidth, listBottom - listTop);
+    // Half the screen high, and this much more.
+    card.size(listWidth + 2 * cardBorder, listEndBelowMiddle - listTop).get<Rect>()->anchorMin.y = Anchor::left.y;
+    const Panel list = card.scrollList(-rowOverlap).named("Move list").stretch(cardBorder);
     Panel(list.content()).height(0);
     analyser->moveListPanel = card;
     analyser->movesList = list.content()->get<Rect>();
