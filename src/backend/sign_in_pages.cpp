@@ -77,6 +77,7 @@ void SignUpPage::Reset() {
 
 void EmailVerifyPage::onEnable() {
     addressText->text = signUpPage->Email();
+    _accepted = false;
     Reset(); // signing up again has sent a new code
     startRoutine(focusCode());
 }
@@ -95,9 +96,13 @@ void EmailVerifyPage::OnTokenChanged() {
     if (codeIsComplete()) OnContinueButtonClicked();
 }
 
+// A code goes once: a second press while it is under way, or any that reaches the page after the code was taken,
+// sends nothing, as the server has spent that code and would only call it wrong.
 void EmailVerifyPage::OnContinueButtonClicked() {
+    if (_accepted || !object().activeInScene()) return;
     if (!codeIsComplete()) return showToast("Enter Code into verification field", ErrorColor::None);
     send<ConfirmEmailOperation>(ConfirmEmailRequest{signUpPage->Email(), token->text()}, [this] {
+        _accepted = true;
         showToast("Account activated successfully", ErrorColor::Green);
         authorizationSystem->StartAuthorization();
     });

@@ -54,6 +54,8 @@ private:
     // There is nothing else to do on this page.
     Routine focusCode();
     bool codeIsComplete() const;
+
+    bool _accepted = false; // the code that this page was opened for is spent
 };
 
 // On its first frame it signs the player in with the stored tokens, or else asks for the pages to be shown.

@@ -1,10 +1,12 @@
 // An account in the settings store: keys that end in its index, and one progress file for each of its characters.
 #include "backend/token_manager.h"
+#include "platform/core/log.h"
 #include "platform/crypto/crypto.h"
 #include "platform/storage/settings_store.h"
 #include "player/account_values.h"
 #include "player/accounts.h"
 #include "player/character.h"
+#include "player/character_catalogue.h"
 
 #include <fmt/format.h>
 
@@ -60,6 +62,53 @@ struct CharacterKeys {
 constexpr CharacterKeys armyKeys{"ArmyCharacter", Army::size};
 constexpr CharacterKeys ownedKeys{"AvailableCharacter", 32};
 
+// The stored army place by place: none where the key is missing, holds no whole number, names no character of the
+// catalogue, or names one of another role or already standing in an earlier place.
+std::vector<Character*> readArmyPlaces(int accountIndex) {
+    std::vector<Character*> places;
+    for (int place = 0; place < Army::size; ++place) {
+        const std::string key = armyKeys.key(accountIndex, place);
+        Character* character = has(key) ? CharacterCatalogue::shipped().find(getInt(key, -1)) : nullptr;
+        const bool fits =
+            character && character->characterRole == Army::roleAt(place) && std::ranges::count(places, character) == 0;
+        places.push_back(fits ? character : nullptr);
+    }
+    return places;
+}
+
+// Fills each empty place with the first character of its role that the account owns and no other place holds. The
+// clan's starting roster counts as owned, as every account of the clan begins with it: an account that has lost its
+// list of owned characters gets that roster, as the army editor would give it, and whatever else the army takes from
+// it is owned once more. False, with the account untouched, when some role runs short.
+bool repairArmy(Account& account, std::vector<Character*>& places) {
+    const std::vector<Character*> firsts =
+        CharacterCatalogue::shipped().startingRoster(static_cast<ClanName>(account.ColorIndex));
+    std::vector<Character*> candidates = account.AvailableCharacters;
+    candidates.insert(candidates.end(), firsts.begin(), firsts.end());
+    std::vector<Character*> repaired = places;
+    for (int place = 0; place < Army::size; ++place) {
+        Character*& member = repaired[static_cast<std::size_t>(place)];
+        if (member) continue;
+        const auto free = std::ranges::find_if(candidates, [&](const Character* character) {
+            return character->characterRole == Army::roleAt(place) && std::ranges::count(repaired, character) == 0;
+        });
+        if (free == candidates.end()) {
+            Log::debug("The army of account {} cannot be repaired: no {} is free for place {}", account.AccountIndex,
+                       memberName(Army::roleAt(place)), place);
+            return false;
+        }
+        member = *free;
+        Log::debug("The army of account {} could not be read at place {}: {} stands there now", account.AccountIndex,
+                   place, member->index);
+    }
+    if (account.AvailableCharacters.empty()) account.AvailableCharacters = firsts;
+    for (Character* member : repaired) {
+        if (std::ranges::count(account.AvailableCharacters, member) == 0) account.AvailableCharacters.push_back(member);
+    }
+    places = std::move(repaired);
+    return true;
+}
+
 std::string readToken(const std::string& key) {
     std::string stored = getString(key);
     if (stored.empty()) return stored;
@@ -87,7 +136,11 @@ Account readAccount(int slot) {
                     .RefreshToken = readToken(key("RefreshToken")),
                     .AvailableCharacters = ownedKeys.read(slot)};
     if (account.ColorIndex < 0 || account.ColorIndex >= clanCount) account.ColorIndex = 0;
-    if (auto army = armyKeys.read(slot); army.size() == Army::size) account.Army.emplace().SetupArmy(std::move(army));
+    // A battle needs a whole army: one that cannot be read whole is repaired, when the account's characters allow.
+    if (std::vector<Character*> army = readArmyPlaces(slot);
+        std::ranges::count(army, nullptr) == 0 || repairArmy(account, army)) {
+        account.Army.emplace().SetupArmy(std::move(army));
+    }
     return account;
 }
 

@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <limits>
 
 namespace kestrava {
 
@@ -47,9 +46,8 @@ void Character::SetupPrimaryStances() {
 }
 
 void Character::AddExperience(int exp, bool enemy) {
-    using Limits = std::numeric_limits<int>;
     int& total = progress(enemy).Experience;
-    total = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{total} + exp, Limits::min(), Limits::max()));
+    total = CharacterProgress::addCapped(total, exp);
     SetupLevel(enemy);
 }
 

@@ -16,8 +16,7 @@ constexpr std::array<int, CharacterProgress::highestLevel> _expEdges{
 constexpr int statPointsPerLevel = 5;
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-// No game reaches this, and sums and products of numbers within it cannot overflow.
-constexpr int largestNumber = 1'000'000'000;
+constexpr int largestNumber = CharacterProgress::largestNumber;
 
 // The stored members, in their stored order.
 template <class Progress, class Visit>
@@ -106,9 +105,13 @@ void CharacterProgress::SetupLevel() {
     const int reached =
         std::max(1, static_cast<int>(std::ranges::upper_bound(_expEdges, Experience) - _expEdges.begin()));
     const int gained = std::max(0, reached - Level);
-    TotalStatPoints += statPointsPerLevel * gained;
-    TotalWeaponMasteryPoints += gained;
+    TotalStatPoints = addCapped(TotalStatPoints, statPointsPerLevel * gained);
+    TotalWeaponMasteryPoints = addCapped(TotalWeaponMasteryPoints, gained);
     Level = reached;
+}
+
+int CharacterProgress::addCapped(int total, int amount) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{total} + amount, -largestNumber, largestNumber));
 }
 
 int CharacterProgress::GetLevelEdge(int curLevel) {

@@ -11,6 +11,9 @@ namespace kestrava {
 struct CharacterProgress {
     static constexpr int highestLevel = 17;
     static constexpr int mostAchievementSteps = 8;
+    // No game reaches it, sums and products of numbers within it cannot overflow, and a stored number beyond it is
+    // taken for damage.
+    static constexpr int largestNumber = 1'000'000'000;
 
     using ClaimedSteps = std::array<bool, mostAchievementSteps>;
     template <class Value>
@@ -20,6 +23,8 @@ struct CharacterProgress {
     void SetupLevel();
     // The experience at which level `curLevel` ends; curLevel runs from 0 to 16.
     static int GetLevelEdge(int curLevel);
+    // total + amount, held within what is stored: points and experience never wrap round.
+    static int addCapped(int total, int amount);
     int statPointsLeft() const { return TotalStatPoints - SpentStatPoints; }
     int masteryPointsLeft() const { return TotalWeaponMasteryPoints - SpentWeaponMasteryPoints; }
 

@@ -71,8 +71,14 @@ void ArmyController::onEnable() {
     for (Character* character : clan.charactersToBuy) {
         if (!isOwned(character)) addBuyCard(*character);
     }
-    fillSquares();
-    _keptArrangement = arrangement();
+    // Back from the character screen, the squares are as the player left them, saved or not.
+    const std::vector<Character*> draft = std::exchange(_draft, {});
+    if (!draft.empty() && std::exchange(_draftAccount, nullptr) == account.get()) {
+        fillSquares(&draft);
+    } else {
+        fillSquares();
+        _keptArrangement = arrangement();
+    }
 
     Character* chosen = characterPanel->_curCharacter;
     show(isOwned(chosen) ? chosen : curCharacters.at(Army::king)->GetCharacter());
@@ -131,13 +137,16 @@ void ArmyController::addBuyCard(Character& character) {
     charactersToBuyDisplay.push_back(card);
 }
 
-void ArmyController::fillSquares() {
+void ArmyController::fillSquares(const std::vector<Character*>* wanted) {
     std::size_t place = 0;
     for (const auto& square : squares()) {
         const auto isSavedHere = [&](const Character& character) {
             return character.index == PlayerData::Army->GetCharacters().at(place)->index;
         };
-        const auto card = PlayerData::Army ? firstInRoster(isSavedHere) : firstInRoster(square->GetRole());
+        const auto isWantedHere = [&](const Character& character) { return &character == wanted->at(place); };
+        const auto card = wanted             ? firstInRoster(isWantedHere)
+                          : PlayerData::Army ? firstInRoster(isSavedHere)
+                                             : firstInRoster(square->GetRole());
         if (card) square->MoveCharacterToTheHolder(card);
         ++place;
     }
@@ -201,17 +210,23 @@ void ArmyController::ExitWithoutSave() {
     menuPanelSwitcher->BackToMainScreen();
 }
 
-// Asks only when a change would be lost. Hiring saves at once.
+// Asks whenever a change would be lost, also after a save that was refused. Hiring saves at once.
 void ArmyController::BackToGameButtonHandler() {
-    const bool unchanged = arrangement() == _keptArrangement;
-    if (std::exchange(saveNowButtonPressed, false) || unchanged) return ExitWithoutSave();
+    saveNowButtonPressed = false;
+    if (arrangement() == _keptArrangement) return ExitWithoutSave();
     saveChangesPopup->setActive(true);
 }
 
+// The character screen takes the editor's place, whose cards go with it: what the save refused is set aside until
+// the player comes back.
 void ArmyController::CharacterButtonClicked() {
     saveNowButtonPressed = true;
-    CheckExitSaveArmy();
+    std::vector<Character*> unsaved;
+    if (!CheckExitSaveArmy() && arrangement() != _keptArrangement) unsaved = arrangement();
     menuPanelSwitcher->OpenPanel(characterPanel->object());
+    if (object().active()) return; // the screen has no character to show, and did not open
+    _draft = std::move(unsaved);
+    _draftAccount = PlayerData::Account.get();
 }
 
 void ArmyController::ChooseCharacterToBuy(Ref<CharacterDisplay> card) {

@@ -7,6 +7,7 @@
 
 namespace kestrava {
 
+struct Account;
 class Accounts;
 class ArmyRoleHolder;
 class CharacterDisplay;
@@ -100,7 +101,9 @@ private:
     Ref<CharacterDragHandler> firstInRoster(Characters::Role role) const;
     void addRosterCard(Character& character);
     void addBuyCard(Character& character);
-    void fillSquares();
+    // From the saved army, or else the first owned character of each square's role; or, when given, each square from
+    // the character at its place there.
+    void fillSquares(const std::vector<Character*>* wanted = nullptr);
     // The character of each square, or null for an empty one.
     std::vector<Character*> arrangement() const;
     void saveOwnedCharacters();
@@ -115,8 +118,11 @@ private:
     bool _rolesWereSelected = false;
     Ref<CharacterDisplay> _chosenCharacterToBuy;
     Army _army;
-    bool saveNowButtonPressed = false;
+    bool saveNowButtonPressed = false;        // a save was tried since the screen opened, whatever it gave
     std::vector<Character*> _keptArrangement; // as opened or last saved: leaving it so loses nothing
+    // Unsaved squares set aside while the character screen is open, for the account that made them.
+    std::vector<Character*> _draft;
+    const Account* _draftAccount = nullptr;
 };
 
 } // namespace kestrava

@@ -40,12 +40,14 @@ void Reward::ClaimExp() {
 }
 
 void Reward::ClaimStatPoints() {
-    _character->characterProgress.TotalStatPoints += _reward;
+    int& total = _character->characterProgress.TotalStatPoints;
+    total = CharacterProgress::addCapped(total, _reward);
     strikeFrom(_character->characterProgress.statPointRewardsToBeClaimed);
 }
 
 void Reward::ClaimMasteryPoints() {
-    _character->characterProgress.TotalWeaponMasteryPoints += _reward;
+    int& total = _character->characterProgress.TotalWeaponMasteryPoints;
+    total = CharacterProgress::addCapped(total, _reward);
     strikeFrom(_character->characterProgress.masteryPointRewardsToBeClaimed);
 }
 

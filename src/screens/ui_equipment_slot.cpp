@@ -11,9 +11,9 @@
 namespace kestrava {
 namespace {
 
-// Where the item would be worn: an item of parts takes the slots of its parts.
-std::vector<Slot> slotsTakenBy(const Item& item) {
-    std::vector<Slot> slots{item.slot1};
+// Where the item would be worn, put on at that index: an item of parts takes the slots of its parts.
+std::vector<Slot> slotsTakenBy(const Item& item, int index) {
+    std::vector<Slot> slots{{item.slot, index}};
     for (const std::string& partId : item.PartsId) {
         if (const ItemPtr part = ItemsService::Instance->catalogueEntry(partId)) slots.push_back(part->slot1);
     }
@@ -57,8 +57,26 @@ void UiEquipmentSlot::setBlocked(bool blocked) {
     blockIcon->setActive(IsBlocked());
 }
 
-void UiEquipmentSlot::TurnOnHighlighter() {
-    if (!IsBlocked()) (_isDefault ? greenBorders : redBorders)->setActive(true);
+void UiEquipmentSlot::TurnOnHighlighter(const Item* carried) {
+    if (IsBlocked()) return;
+    bool replacesMarketItem = !_isDefault;
+    if (carried) {
+        const ItemsService& items = *ItemsService::Instance;
+        replacesMarketItem = std::ranges::any_of(
+            displacedBy(*carried), [&](const ItemPtr& worn) { return !items.IsDefault(*items.GetItemParent(worn)); });
+    }
+    (replacesMarketItem ? redBorders : greenBorders)->setActive(true);
+}
+
+bool UiEquipmentSlot::Takes(const Item& item) const {
+    return !IsBlocked() && item.slot == slot.type && (!otherHand || item.isTwoHanded);
+}
+
+ItemList UiEquipmentSlot::displacedBy(const Item& item) const {
+    const std::vector<Slot> taken = slotsTakenBy(item, slot.index);
+    ItemList worn = ItemsService::Instance->GetEquippedItems(inventoryController->fittedCharacter());
+    std::erase_if(worn, [&](const ItemPtr& each) { return std::ranges::count(taken, each->slot1) == 0; });
+    return worn;
 }
 
 void UiEquipmentSlot::TurnOffHighlighter() {
@@ -109,17 +127,14 @@ void UiEquipmentSlot::returnIcon() {
 
 void UiEquipmentSlot::onDrop(const PointerEvent& event) {
     const Ref<UiItem> card = event.dragged->get<UiItem>();
-    if (IsBlocked() || !card || card->Item()->slot != slot.type) return;
+    if (!card || !Takes(*card->Item())) return;
 
     // A card is always a market item that nobody wears, so changing its slot moves nothing of another character's.
     const ItemPtr item = card->Item();
-    item->slot1.index = slot.index;
     ItemsService& items = *ItemsService::Instance;
     Character* character = inventoryController->fittedCharacter();
-    const std::vector<Slot> taken = slotsTakenBy(*item);
-    for (const ItemPtr& worn : items.GetEquippedItems(character)) {
-        if (std::ranges::count(taken, worn->slot1) > 0) items.TryUnequipItem(worn, character);
-    }
+    for (const ItemPtr& worn : displacedBy(*item)) items.TryUnequipItem(worn, character);
+    item->slot1.index = slot.index;
     items.EquipItem(item, character);
     Show(item);
     equipped.raise(this);

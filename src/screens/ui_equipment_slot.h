@@ -17,9 +17,12 @@ public:
 
     void Show(const ItemPtr& item);
     void Hide();
-    // Green when a drop would replace nothing but a default item, else red.
-    void TurnOnHighlighter();
+    // Green when a drop would replace nothing but a default item, else red. Given the item carried, by what a drop of
+    // it would take off.
+    void TurnOnHighlighter(const Item* carried = nullptr);
     void TurnOffHighlighter();
+    // Whether a drop of that item here would put it on.
+    bool Takes(const Item& item) const;
 
     const ItemPtr& EquippedItem() const { return shownItem; }
     // A blocked widget takes no drop and lets nothing be dragged out.
@@ -29,6 +32,9 @@ public:
     void showOtherHand(const ItemPtr& item);
 
     Slot slot;
+    // The second widget of a weapon set: it shows the other hand of a two-handed weapon, and takes only such a one,
+    // as a one-handed weapon would go into the main hand.
+    bool otherHand = false;
     Ref<Image> icon;
     Ref<SceneObject> text; // shown while it is empty
     Ref<UiInventoryController> inventoryController;
@@ -49,6 +55,8 @@ private:
     void onDisable() override { returnIcon(); }
     // Ends a drag without taking anything off.
     void returnIcon();
+    // What the character wears that a drop of that item here would take off.
+    ItemList displacedBy(const Item& item) const;
 
     bool isBlocked = false;
     bool holdsOtherHand = false;

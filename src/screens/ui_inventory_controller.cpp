@@ -60,10 +60,13 @@ void UiInventoryController::openItemWindow(const ItemPtr& item) {
     itemWindowController->Show(ItemsService::Instance->GetItemParent(item));
 }
 
-// By type alone: a weapon remembers the set that it was last worn in, but may go into either.
+// Every widget that would take the item: a weapon remembers the set that it was last worn in, but may go into either.
 void UiInventoryController::highlight(const Item& item, bool on) {
     for (const auto& widget : equipmentSlots) {
-        if (widget->slot.type == item.slot) on ? widget->TurnOnHighlighter() : widget->TurnOffHighlighter();
+        if (!on)
+            widget->TurnOffHighlighter();
+        else if (widget->Takes(item))
+            widget->TurnOnHighlighter(&item);
     }
 }
 

@@ -21,8 +21,10 @@ void MainMenuPanelSwitcher::GoToTheArmyScreen() {
     OpenPanel(armyPanel);
 }
 
+// The board would stand empty without an army.
 void MainMenuPanelSwitcher::GoToBattleScreen() {
     if (!PlayerData::Account) return dontHaveAccountPopup->setActive(true);
+    if (!PlayerData::Army) return setActive(noArmyPopup, true);
     mainMenuScreen->setActive(false);
     chooseEnvironment->setActive(true);
 }

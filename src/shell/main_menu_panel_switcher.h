@@ -9,7 +9,7 @@ class MainMenuPanelSwitcher : public Component {
 public:
     // Does nothing for the character panel while that has no character to show.
     void OpenPanel(Ref<SceneObject> panel);
-    // These two need a current account.
+    // These two need a current account, and a battle its whole army.
     void GoToTheArmyScreen();
     void GoToBattleScreen(); // its way back must hide it, as it does not count as the last screen
     void BackToMainScreen() { OpenPanel(mainMenuScreen); }
@@ -18,6 +18,7 @@ public:
     Ref<SceneObject> chooseEnvironment;
     Ref<SceneObject> mainMenuScreen;
     Ref<SceneObject> dontHaveAccountPopup;
+    Ref<SceneObject> noArmyPopup; // says why there is no battle
 
 private:
     void onCreate() override { _lastScreen = mainMenuScreen; }

@@ -1,7 +1,10 @@
 #include "backend/error_controller_ui.h"
 #include "platform/core/scene_loader.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text_layout.h"
+#include "platform/ui/utf8.h"
 #include "scenes/toasts.h"
 #include "support/scene_test.h"
 
@@ -76,6 +79,37 @@ TEST_F(Toasts, ALongTextIsCutByCharactersAndTheBorderTellsTheKind) {
     EXPECT_EQ(toasts[0]->border->color, toasts[0]->green);
     EXPECT_EQ(toasts[1]->border->color, toasts[1]->red);
     EXPECT_EQ(toasts[2]->border->color, toasts[2]->white);
+}
+
+// Up to the cut, a toast shows every character at its full size or a little smaller, with no line lost.
+TEST_F(Toasts, EveryTextUpToTheCutIsShownWhole) {
+    controller->errorElementTemplate->rectTransform->size.y = toastSize.y;
+    const std::string address = "kenji.takahashi.of.the.eastern.provinces@exam";
+    const std::vector<std::string> texts = {
+        "Email address '" + address + "' is not a valid email address", // 90, as the form says it
+        "This email is waiting for its code. Use the same password, or try later",
+        "Password must contain at least one special character",
+        std::string(90, 'W'),
+        std::string(90, 'm'),
+    };
+    for (const std::string& text : texts) showToast(text, ErrorColor::Red);
+    step();
+    const auto toasts = findComponents<ErrorElementUI>();
+    ASSERT_EQ(toasts.size(), texts.size());
+    for (const auto& toast : toasts) {
+        const Text& message = *toast->message;
+        const vec2 room = RectFrame::around(message.object()).enter(*message.object().get<Rect>()).area.size();
+        const TextLayout& shown = message.linesIn(room);
+        const TextLayout whole = layOutText(decodeUtf8(message.text), message.font, shown.size, room.x);
+        const auto glyphs = [](const TextLayout& layout) {
+            std::size_t count = 0;
+            for (const TextLine& line : layout.lines) count += line.glyphs.size();
+            return count;
+        };
+        EXPECT_LE(message.text.size(), 90u);
+        EXPECT_EQ(glyphs(shown), glyphs(whole)) << message.text;
+        EXPECT_GE(shown.size, message.smallestSize) << message.text;
+    }
 }
 
 TEST_F(Toasts, TheFirstControllerKeepsItsToastsAndQueueAcrossScenes) {

@@ -140,8 +140,10 @@ TEST_F(ArmyJourney, AnIncompleteArmyIsNeverSavedAndLeavingAfterChangesAsksFirst)
     EXPECT_TRUE(game.sees("Fill every square to save the army"));
     EXPECT_EQ(PlayerData::Army->GetCharacters().at(Army::king)->characterName, king);
 
-    // A save was tried, so leaving does not ask; the screen opens again on the saved army.
+    // The refused save kept nothing, so leaving asks; not saving leaves the saved army as it was.
     game.tap("Back");
+    EXPECT_TRUE(game.sees("Keep this formation for your next battle?"));
+    game.tap("Don't save");
     EXPECT_TRUE(game.sees("Battle"));
     game.tap("Army");
     EXPECT_EQ(nameAt(editor, Army::king), king);
@@ -158,6 +160,42 @@ TEST_F(ArmyJourney, AnIncompleteArmyIsNeverSavedAndLeavingAfterChangesAsksFirst)
     game.tap(square(Army::king));
     EXPECT_EQ(nameAt(editor, Army::king), king);
     EXPECT_TRUE(game.sees("ROLE: Pawn"));
+    game.tap("Back");
+    EXPECT_TRUE(game.sees("Battle"));
+}
+
+// The character screen takes the editor's place for a while: an unsaved formation waits for the player there.
+TEST_F(ArmyJourney, AFormationThatCouldNotBeSavedOutlastsAVisitToTheCharacterScreen) {
+    Game& game = start();
+    game.tap("Play offline");
+    makeAccount(game, "Kenji");
+    game.tap("Army");
+    const auto editor = findComponent<ArmyController>();
+    const std::string king = nameAt(editor, Army::king), firstPawn = nameAt(editor, 0);
+    const std::string secondPawn = nameAt(editor, 1);
+    game.drag(king, "Lists");
+    game.drag(firstPawn, square(1)); // the two pawns swap
+    game.tap(secondPawn);
+    game.tap("Character");
+    EXPECT_TRUE(game.sees("Achievements"));
+    EXPECT_EQ(PlayerData::Army->GetCharacters().at(0)->characterName, firstPawn) << "nothing was saved";
+
+    game.tap("Back");
+    EXPECT_TRUE(game.sees("Formation"));
+    EXPECT_EQ(nameAt(editor, Army::king), "");
+    EXPECT_TRUE(inRoster(editor, king));
+    EXPECT_EQ(nameAt(editor, 0), secondPawn);
+    EXPECT_EQ(nameAt(editor, 1), firstPawn);
+    game.tap("Back");
+    EXPECT_TRUE(game.sees("Keep this formation for your next battle?"));
+
+    // Once complete, the way to the character screen saves it, and leaving then loses nothing.
+    game.tap("Close");
+    game.drag(king, square(Army::king));
+    game.tap("Character");
+    EXPECT_EQ(PlayerData::Army->GetCharacters().at(0)->characterName, secondPawn);
+    game.tap("Back");
+    EXPECT_EQ(nameAt(editor, 0), secondPawn);
     game.tap("Back");
     EXPECT_TRUE(game.sees("Battle"));
 }

@@ -1,8 +1,11 @@
 // Signing up and in, against the real server.
+#include "backend/sign_in_pages.h"
 #include "backend/token_manager.h"
 #include "driver/seeded_profile.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/storage/settings_store.h"
+#include "platform/ui/text_field.h"
 #include "player/accounts.h"
 #include "player/character.h"
 #include "player/player_data.h"
@@ -89,6 +92,24 @@ TEST_F(SignIn, FromSigningUpToDeletingTheAccount) {
     again->tap("Delete");
     signIn(*again);
     again->waitFor("Choose your clan", patience);
+}
+
+TEST_F(SignIn, ACodeIsSentOnceHoweverOftenItIsSubmitted) {
+    Game& game = startWatchingToasts();
+    signUp(game);
+    game.wait(0.1f);
+    const std::string code = server.latestCode(email).value();
+    game.type(code.substr(0, 5));
+    game.type(code.substr(5)); // which sends it
+    game.key("Enter");
+    game.waitFor("Account activated successfully", patience);
+
+    // Whatever reaches the page late sends nothing more.
+    const auto page = findComponent<EmailVerifyPage>(Include::Inactive);
+    page->token->setText(code);
+    page->OnContinueButtonClicked();
+    game.wait(2);
+    EXPECT_THAT(toasts, ElementsAre("green: Account activated successfully"));
 }
 
 TEST_F(SignIn, EveryMistakeInAFormIsNamed) {

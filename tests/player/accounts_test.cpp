@@ -1,8 +1,12 @@
 #include "backend/operations.h"
 #include "backend/token_manager.h"
+#include "driver/battle.h"
 #include "driver/journey.h"
 #include "driver/menu.h"
 #include "driver/seeded_profile.h"
+#include "figures/figure_holder.h"
+#include "figures/figure_mover.h"
+#include "match/square_script.h"
 #include "platform/core/scene_object.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/settings_store.h"
@@ -13,8 +17,13 @@
 #include "screens/army_controller.h"
 #include "screens/character_display.h"
 #include "screens/reward.h"
+#include "shell/scene_changer.h"
 #include "shell/start_up.h"
 #include "support/scripted_server.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
 
 namespace kestrava {
 namespace {
@@ -80,7 +89,6 @@ TEST_F(AccountStore, WritesItsKeysAndNoTokenInTheClear) {
 TEST_F(AccountStore, LoadsWhatIsLeftOfADamagedAccount) {
     seed({.PlayerName = "Kenji"});
     seed({.AccountIndex = 2, .PlayerName = "Tomoe"});
-    SettingsStore::remove("ArmyCharacter2Index15");
     SettingsStore::remove("AvailableCharacter2Index2");
     SettingsStore::remove("AccountIndex2");
     SettingsStore::setString("AccessToken2", "plain");
@@ -90,9 +98,66 @@ TEST_F(AccountStore, LoadsWhatIsLeftOfADamagedAccount) {
     EXPECT_EQ(PlayerData::Account, Accounts::GetAccount(0));
     const Account& damaged = *Accounts::GetAccount(1);
     EXPECT_EQ(damaged.AccountIndex, 2);
-    EXPECT_FALSE(damaged.Army);
+    EXPECT_TRUE(damaged.Army);
     EXPECT_EQ(damaged.AvailableCharacters.size(), 2);
     EXPECT_EQ(damaged.AccessToken, "plain");
+}
+
+// A place of the army that cannot be read takes the first free character of its role, and the account owns every
+// character that its army holds.
+TEST_F(AccountStore, RepairsAnArmyThatCannotBeReadFromTheAccountsCharacters) {
+    const auto key = [](int account, int place) { return fmt::format("ArmyCharacter{}Index{}", account, place); };
+    for (int account = 0; account < Accounts::MaxAccountCount; ++account)
+        seed({.AccountIndex = account, .PlayerName = fmt::format("Player {}", account)});
+    const std::vector<int> seeded = [&] {
+        std::vector<int> indexes;
+        for (int place = 0; place < Army::size; ++place) indexes.push_back(SettingsStore::getInt(key(0, place)));
+        return indexes;
+    }();
+    SettingsStore::remove(key(0, Army::rook2)); // a key missing, and the owned list with it
+    for (int place = 0; place < 32; ++place) SettingsStore::remove(fmt::format("AvailableCharacter0Index{}", place));
+    SettingsStore::setString(key(1, 3), "seven");         // no whole number
+    SettingsStore::setInt(key(2, Army::king), 99999);     // no such character
+    SettingsStore::setInt(key(3, 0), seeded[Army::king]); // of another role, and standing twice
+    Game& game = startOnWhatIsStored();
+
+    for (int account = 0; account < Accounts::MaxAccountCount; ++account) {
+        const Account& loaded = *Accounts::GetAccount(account);
+        ASSERT_TRUE(loaded.Army) << account;
+        std::vector<int> indexes;
+        for (const Character* member : loaded.Army->GetCharacters()) {
+            indexes.push_back(member->index);
+            EXPECT_EQ(std::ranges::count(loaded.AvailableCharacters, member), 1) << account;
+        }
+        EXPECT_EQ(indexes, seeded) << account;
+    }
+    EXPECT_EQ(Accounts::GetAccount(0)->AvailableCharacters,
+              CharacterCatalogue::shipped().startingRoster(ClanName::MINAMOTO)); // as the army editor gives it
+
+    // The battle fields that army.
+    game.tap("Battle");
+    game.tap("Beach");
+    game.tap("To battle");
+    game.waitUntil([] { return SceneChanger::Instance->currentScene() == SceneName::GameBeach; });
+    beginBattle(game, "Two players");
+    int onH1 = -1;
+    for (const auto& square : findComponents<cgSquareScript>()) {
+        if (square->uniqueName == "h1" && square->holder()->figure)
+            onH1 = square->holder()->figure->thisCharacter->index;
+    }
+    EXPECT_EQ(onH1, seeded[Army::rook2]);
+}
+
+// Should an army still be missing, the menu says so and opens no battle.
+TEST_F(AccountStore, OpensNoBattleWithoutAnArmyAndSaysWhy) {
+    seed({.PlayerName = "Kenji"});
+    Game& game = start();
+    PlayerData::Army.reset();
+    game.tap("Battle");
+    EXPECT_TRUE(game.sees("Army not ready"));
+    EXPECT_FALSE(game.sees("To battle"));
+    game.tap("Open army");
+    EXPECT_TRUE(game.sees("Formation"));
 }
 
 TEST_F(AccountStore, KeepsTheProgressOfClanmatesApart) {
@@ -162,6 +227,32 @@ TEST_F(AccountStore, PaysARewardCardOnceAndKeepsWhatItPaid) {
         CharacterProgress::getCharacterProgress(CharacterProgress::fileNameFor(0, king.index));
     EXPECT_EQ(stored.Experience, 100);
     EXPECT_TRUE(stored.expRewardsToBeClaimed.empty());
+}
+
+// Claims beyond what a file holds stop at its largest number, so that they are read back and not taken for damage.
+TEST_F(AccountStore, HoldsHugeRewardsWithinWhatItStoresAndReadsThemBack) {
+    seed({.PlayerName = "Kenji"});
+    Character& king = *CharacterCatalogue::shipped().startingRoster(ClanName::MINAMOTO).at(Army::king);
+    constexpr int huge = CharacterProgress::largestNumber;
+    king.characterProgress.expRewardsToBeClaimed = {huge, huge, huge};
+    king.characterProgress.statPointRewardsToBeClaimed = {huge, huge, huge};
+    king.characterProgress.masteryPointRewardsToBeClaimed = {huge, huge, huge};
+    king.saveProgress(0);
+    Game& game = start();
+    game.tap("Army");
+    game.tap("Character");
+    for (int card = 0; card < 9; ++card) game.tap("Collect");
+
+    const auto expectHeld = [&](const CharacterProgress& progress) {
+        EXPECT_EQ(progress.Experience, huge);
+        EXPECT_EQ(progress.Level, CharacterProgress::highestLevel);
+        EXPECT_EQ(progress.TotalStatPoints, huge);
+        EXPECT_EQ(progress.TotalWeaponMasteryPoints, huge);
+        EXPECT_TRUE(progress.statPointRewardsToBeClaimed.empty());
+    };
+    expectHeld(king.characterProgress);
+    EXPECT_TRUE(game.sees(fmt::format("{}", huge)));
+    expectHeld(CharacterProgress::getCharacterProgress(CharacterProgress::fileNameFor(0, king.index)));
 }
 
 TEST_F(AccountStore, GivesAFormsAccountNoPartInTheServer) {

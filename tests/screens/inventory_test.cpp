@@ -115,6 +115,46 @@ TEST_F(InventoryTest, ATwoHandedWeaponTakesBothHandsAndFreesTheSecondWhenItComes
     EXPECT_FALSE(widget("Off hand slot")->blockIcon->activeInScene());
 }
 
+// The off hand holds only the other half of a two-handed weapon: a one-handed one would go into the main hand.
+TEST_F(InventoryTest, TheOffHandLightsForAndTakesOnlyATwoHandedWeaponAndNeverEmptiesTheMainHand) {
+    Game& game = open(king);
+    game.drag("Sunfire", "Weapon slot");
+    const auto lit = [&](const std::string& name) {
+        const Ref<UiEquipmentSlot> slot = widget(name);
+        return slot->greenBorders->active() ? "green" : slot->redBorders->active() ? "red" : "";
+    };
+    game.press("Dragon Sovereign");
+    game.moveTo("Off hand slot");
+    EXPECT_STREQ(lit("Off hand slot"), "");
+    EXPECT_STREQ(lit("Weapon slot"), "red");
+    game.release();
+    EXPECT_STREQ(lit("Weapon slot"), "");
+    EXPECT_EQ(worn("Weapon slot"), "Sunfire");
+    EXPECT_EQ(worn("Off hand slot"), "");
+    EXPECT_TRUE(inInventory("Dragon Sovereign"));
+    EXPECT_FALSE(inInventory("Sunfire"));
+}
+
+TEST_F(InventoryTest, ATwoHandedWeaponDroppedOnTheOffHandTakesBothHandsAndSaysSoBeforehand) {
+    Game& game = open(rook);
+    const auto lit = [&](const std::string& name) { return widget(name)->greenBorders->active(); };
+    game.press("Gate Breaker");
+    game.moveTo("Off hand slot");
+    EXPECT_TRUE(lit("Off hand slot")) << "only a default weapon would come off";
+    game.release();
+    EXPECT_EQ(worn("Weapon slot"), "Gate Breaker");
+    EXPECT_EQ(worn("Off hand slot"), "Gate Breaker");
+
+    // Another two-handed weapon in the main hand, the off hand being blocked, sends the first back.
+    game.press("Winter Moon");
+    game.moveTo("Weapon slot");
+    EXPECT_TRUE(widget("Weapon slot")->redBorders->active());
+    EXPECT_FALSE(widget("Off hand slot")->greenBorders->active() || widget("Off hand slot")->redBorders->active());
+    game.release();
+    EXPECT_EQ(worn("Off hand slot"), "Winter Moon");
+    EXPECT_TRUE(inInventory("Gate Breaker"));
+}
+
 TEST_F(InventoryTest, TheItemWindowShowsTheStatsOfTheLastItemOnly) {
     Game& game = open(king);
     const auto window = findComponent<ItemWindowController>(Include::Inactive);

@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
+
 namespace kestrava::SettingsStore {
 namespace {
 
@@ -37,8 +40,14 @@ bool has(const std::string& key) {
     return lasting<Store>().values.contains(key);
 }
 
+// A whole number too large for an int is damage too, and would otherwise wrap round to some other number.
 int getInt(const std::string& key, int fallback) {
-    return find(key).is_number_integer() ? find(key).get<int>() : fallback;
+    const json& value = find(key);
+    if (!value.is_number_integer()) return fallback;
+    using Limits = std::numeric_limits<int>;
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= Limits::max() ? value.get<int>() : fallback;
+    const auto number = value.get<std::int64_t>();
+    return number >= Limits::min() && number <= Limits::max() ? static_cast<int>(number) : fallback;
 }
 
 float getFloat(const std::string& key, float fallback) {

@@ -40,12 +40,14 @@ Panel addSlot(Panel parent, Ref<UiInventoryController> inventory, Slot slot, std
     return widget;
 }
 
-Ref<UiEquipmentWeapon> addHand(Panel row, Ref<UiInventoryController> inventory, const std::string& label) {
+Ref<UiEquipmentWeapon> addHand(Panel row, Ref<UiInventoryController> inventory, const std::string& label,
+                               bool otherHand = false) {
     const Panel hand = row.box(label).size(weaponSlotSize.x, weaponSlotSize.y);
     const Ref<UiEquipmentWeapon> weapon = hand.add<UiEquipmentWeapon>();
     weapon->switcher = hand.add<WeaponSlotSwitcher>();
     weapon->slot1 = addSlot(hand, inventory, {Weapon, 1}, label, weaponSlotSize);
     weapon->slot2 = addSlot(hand, inventory, {Weapon, 2}, label, weaponSlotSize).hidden();
+    for (const auto& widget : {weapon->slot1, weapon->slot2}) widget->otherHand = otherHand;
     inventory->equipmentWeapons.push_back(weapon);
     return weapon;
 }
@@ -59,7 +61,7 @@ void buildEquipment(Panel body, Ref<UiInventoryController> inventory) {
 
     const Panel weapons = sheet.row(14).align(Anchor::center);
     const Ref<WeaponSlotSwitcher> switcher = addHand(weapons, inventory, "Weapon")->switcher;
-    addHand(weapons, inventory, "Off hand");
+    addHand(weapons, inventory, "Off hand", true);
     const Panel sets = weapons.column(10).width(360);
     // Like a tab: the set chosen is the vermilion one.
     const Panel set1 = sets.tab("Weapon set 1");

@@ -41,6 +41,15 @@ void buildNoAccountPopup(const MenuScene& menu) {
     menu.panels->dontHaveAccountPopup = asking.popup;
 }
 
+void buildNoArmyPopup(const MenuScene& menu) {
+    const Confirmation asking = menu.confirmation(
+        "Army not ready",
+        "Some squares of your army stand empty. Fill every one in the army editor before you go to battle.",
+        "Open army");
+    asking.yes.onClick(menu.panels, &MainMenuPanelSwitcher::GoToTheArmyScreen);
+    menu.panels->noArmyPopup = asking.popup;
+}
+
 } // namespace
 
 void buildMainScreen(MenuScene& menu) {
@@ -65,6 +74,7 @@ void buildMainScreen(MenuScene& menu) {
     leaving.yes.onClick(quit.add<ExitGameUI>(), &ExitGameUI::OnButtonClicked);
     quit.opens(leaving.popup);
     buildNoAccountPopup(menu);
+    buildNoArmyPopup(menu);
 
     const auto showAccount = [=] {
         const bool hasAccount = PlayerData::Account != nullptr;

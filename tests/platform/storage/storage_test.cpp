@@ -27,6 +27,14 @@ TEST_F(StorageTest, SettingsAreSavedWithTheFrameAndKeepTheirKinds) {
     EXPECT_FALSE(SettingsStore::has("unsaved"));
 }
 
+TEST_F(StorageTest, AWholeNumberBeyondAnIntReadsAsTheFallback) {
+    DataFolder::write(SettingsStore::fileName,
+                      R"({"wraps":4294967397,"low":-2147483649,"huge":18446744073709551615,"top":2147483647})");
+    SettingsStore::reload();
+    for (const char* key : {"wraps", "low", "huge"}) EXPECT_EQ(SettingsStore::getInt(key, -1), -1) << key;
+    EXPECT_EQ(SettingsStore::getInt("top"), 2147483647);
+}
+
 TEST_F(StorageTest, EveryDamagedSettingsFileIsKept) {
     for (const char* rubbish : {"{\"a\":", "[1]"}) {
         DataFolder::write(SettingsStore::fileName, rubbish);
