@@ -137,8 +137,9 @@ void addPauseMenu(const Battle& battle) {
     const Panel title = options.header("Options");
     buildOptionPages(options.body(), SoundManager::Instance ? SoundManager::Instance->AudioSource() : nullptr,
                      battle.interfaceOptions);
-    // Beside the title: the corner where other screens keep the way back holds the players of the match.
-    title.backButton().at(Anchor::left, {-100 - Theme::gap, 0}).closes(options).opens(popup); // its width and a gap
+    // Beside the title, its width and a gap away: the corner where other screens keep the way back holds the players
+    // of the match.
+    title.backButton().at(Anchor::left, {-100 - Theme::gap, 0}).closes(options).opens(popup);
     popup.button("Options").withIcon("settings").closes(popup).opens(options);
 
     askFirst("Offer draw", "draw", "End this battle with no victor?", "Offer")
