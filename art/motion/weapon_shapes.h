@@ -9,14 +9,15 @@ namespace art::motion {
 struct Reach {
     float tip;
     float butt;
-    float bite; // the part of the blade that a cut is made with
+    float bite;  // the part of the blade that a cut is made with
+    float guard; // where the blade begins
 };
 
 namespace reaches {
-inline constexpr Reach tanto{0.42f, 0.09f, 0.27f};
-inline constexpr Reach katana{0.86f, 0.21f, 0.62f};
-inline constexpr Reach nodachi{1.3f, 0.33f, 0.92f};
-inline constexpr Reach naginata{1.3f, 0.75f, 1.02f};
+inline constexpr Reach tanto{0.42f, 0.09f, 0.27f, 0.06f};
+inline constexpr Reach katana{0.86f, 0.21f, 0.62f, 0.07f};
+inline constexpr Reach nodachi{1.3f, 0.33f, 0.92f, 0.08f};
+inline constexpr Reach naginata{1.3f, 0.75f, 1.12f, 0.76f};
 inline constexpr Reach any = naginata; // covers whatever a victim may hold
 } // namespace reaches
 

@@ -14,7 +14,6 @@ namespace {
 // Blades are broader than real ones, or they would vanish at the match camera's distance.
 struct Cutlery {
     Reach reach;
-    float guardAt;
     float width;
     float curve; // how far the tip bends back
     float guardRadius;
@@ -22,10 +21,10 @@ struct Cutlery {
 };
 
 const std::map<std::string_view, Cutlery> cutlery{
-    {"katana", {reaches::katana, 0.07f, 0.046f, 0.05f, 0.056f, -0.15f}},
-    {"nodachi", {reaches::nodachi, 0.08f, 0.066f, 0.09f, 0.078f, -0.1f}},
-    {"tanto", {reaches::tanto, 0.06f, 0.046f, 0.012f, 0.036f, -0.15f}},
-    {"naginata", {reaches::naginata, 0.76f, 0.056f, 0.1f, 0.05f, 0.55f}},
+    {"katana", {reaches::katana, 0.046f, 0.05f, 0.056f, -0.15f}},
+    {"nodachi", {reaches::nodachi, 0.066f, 0.09f, 0.078f, -0.1f}},
+    {"tanto", {reaches::tanto, 0.046f, 0.012f, 0.036f, -0.15f}},
+    {"naginata", {reaches::naginata, 0.056f, 0.1f, 0.05f, 0.55f}},
 };
 
 // Back, ridge, temper line, edge, temper line and ridge; from afar only the back's corners and the edge.
@@ -38,7 +37,7 @@ std::vector<Vertex> bladeSection(const Cutlery& shape, const Finish& finish, flo
     const float thickness = width * 0.16f;
     const float tooth = ornament == Ornament::Dragon && odd ? 0.45f * width : 0;
     const float wave = ornament == Ornament::Flame && odd ? 0.4f * width : 0;
-    const vec3 back{0, shape.width / 2 + curve * share * share, glm::mix(shape.guardAt, shape.reach.tip, share)};
+    const vec3 back{0, shape.width / 2 + curve * share * share, glm::mix(shape.reach.guard, shape.reach.tip, share)};
     const auto point = [&](float x, float y, Color color) { return Vertex{back + vec3(x, y, 0), {}, color}; };
     if (!close)
         return {point(thickness, tooth, finish.steel), point(0, -width - wave, finish.edge),
@@ -52,7 +51,7 @@ std::vector<Vertex> bladeSection(const Cutlery& shape, const Finish& finish, flo
 Mesh blade(const Cutlery& shape, const Finish& finish, bool close) {
     const bool jagged = finish.ornament == Ornament::Flame || finish.ornament == Ornament::Dragon;
     const int sections = close ? 12 : jagged ? 6 : 3;
-    const float point = 1 - 1.7f * shape.width / (shape.reach.tip - shape.guardAt);
+    const float point = 1 - 1.7f * shape.width / (shape.reach.tip - shape.reach.guard);
     std::vector<std::vector<Vertex>> rings;
     for (int index = 0; index <= sections; ++index)
         rings.push_back(bladeSection(shape, finish, point * index / sections, index, close));
@@ -75,7 +74,7 @@ Mesh guard(const Cutlery& shape, const Finish& finish, bool close) {
     }
     const float horns = finish.ornament == Ornament::Moon ? 5 : finish.ornament == Ornament::Dragon ? -3 : 0;
     const Mesh plate = warped(extrude(outline, 0.016f), [&](vec3 point) {
-        return point + vec3(0, 0, shape.guardAt + horns * point.y * point.y);
+        return point + vec3(0, 0, shape.reach.guard + horns * point.y * point.y);
     });
     return painted(flatShaded(plate), finish.metal);
 }
@@ -86,11 +85,11 @@ Mesh collar(float from, float to, float radius, Color color) {
 
 Mesh bladedWeapon(const Cutlery& shape, const Finish& finish, bool close) {
     const float butt = -shape.reach.butt;
-    const bool pole = shape.guardAt > 0.5f;
-    const int bands = pole ? 7 : close ? int((shape.guardAt - butt) / 0.022f) : 1;
+    const bool pole = shape.reach.guard > 0.5f;
+    const int bands = pole ? 7 : close ? int((shape.reach.guard - butt) / 0.022f) : 1;
     std::vector<vec3> path;
     for (int band = 0; band <= (close || !pole ? bands : 3); ++band)
-        path.emplace_back(0, 0, glm::mix(butt, shape.guardAt, float(band) / (close || !pole ? bands : 3)));
+        path.emplace_back(0, 0, glm::mix(butt, shape.reach.guard, float(band) / (close || !pole ? bands : 3)));
 
     Mesh mesh = bandedRod(path, {0.021f}, close ? 8 : 4, finish.grip, pole ? shade(finish.grip, 0.8f) : finish.wrap);
     append(mesh, blade(shape, finish, close));
@@ -98,12 +97,12 @@ Mesh bladedWeapon(const Cutlery& shape, const Finish& finish, bool close) {
     if (!close) return mesh;
 
     append(mesh, collar(butt - 0.005f, butt + (pole ? 0.08f : 0.02f), 0.025f, finish.metal));
-    append(mesh, collar(shape.guardAt - (pole ? 0.14f : 0.02f), shape.guardAt + 0.035f, 0.025f, finish.metal));
+    append(mesh, collar(shape.reach.guard - (pole ? 0.14f : 0.02f), shape.reach.guard + 0.035f, 0.025f, finish.metal));
     if (pole)
         for (int band = 1; band < bands; ++band)
             append(mesh, collar(path[band].z - 0.012f, path[band].z + 0.012f, 0.024f, finish.wrap));
     if (pole || finish.ornament == Ornament::Sakura || finish.ornament == Ornament::Dragon)
-        append(mesh, tassel({0, -0.02f, pole ? shape.guardAt - 0.1f : butt + 0.02f}, finish.wrap));
+        append(mesh, tassel({0, -0.02f, pole ? shape.reach.guard - 0.1f : butt + 0.02f}, finish.wrap));
     return mesh;
 }
 

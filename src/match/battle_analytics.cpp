@@ -2,6 +2,7 @@
 
 #include "chess/move.h"
 #include "match/chess_board_script.h"
+#include "match/modes_controller.h"
 #include "player/accounts.h"
 #include "player/player_data.h"
 
@@ -48,7 +49,9 @@ void BattleAnalytics::OnBattleEnded(BattleResult result) {
     stats.totalKills += kills;
     stats.totalFirstBlood += kills > 0;
 
-    const std::int64_t duration = EstimateBattleDurationInSeconds(moves);
+    // The time played at this device. Moves carry only their minute, and those of a pasted game none of this game's.
+    const Ref<ModesController> clock = cgChessBoardScript->modesController;
+    const std::int64_t duration = clock ? clock->PlayTime() : 0;
     stats.totalPlayTime += duration;
     stats.longestBattle = std::max(stats.longestBattle, duration);
     PlayerData::Account->History.push_back(result);

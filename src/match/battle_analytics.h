@@ -11,7 +11,7 @@ class cgChessBoardScript;
 
 class BattleAnalytics : public Component {
 public:
-    // The moves of both sides count alike.
+    // The moves of both sides count alike; the play time is the battle's length at this device.
     void OnBattleEnded(BattleResult result);
     // From the first move's time of day to the last one's; 0 for a game over midnight.
     static std::int64_t EstimateBattleDurationInSeconds(const MoveList& moves);

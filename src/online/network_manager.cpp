@@ -31,7 +31,9 @@ constexpr auto longestPause = 4s;
 // Between two searches that found no room to join or create, as when the service is full.
 constexpr auto searchPause = 1s;
 constexpr auto opponentAbsence = 3s;
-constexpr const char* lostBattle = "The battle could not be resumed: the server no longer holds it.";
+constexpr const char* lostBattle =
+    "The battle could not be resumed: the server no longer holds it. It counts for neither of you.";
+constexpr const char* opponentLeft = "Your opponent has left the battle. It counts for neither of you.";
 
 // Drawn from the system, not from the game's seeded chance: two games with one seed must not name rooms alike.
 std::string newGuid() {
@@ -148,6 +150,10 @@ const wire::Player* NetworkManager::EnemyPlayer() const {
     return other == room->players.end() ? nullptr : &*other;
 }
 
+bool NetworkManager::waitingForPlayer() const {
+    return matchUnderWay && (outage || (opponentAwaySince && Clock::now() - *opponentAwaySince > opponentAbsence));
+}
+
 bool NetworkManager::roomIsFull() const {
     const wire::Room* room = client().room();
     return room && room->isFull() && EnemyPlayer();
@@ -230,8 +236,10 @@ void NetworkManager::opponentAsFoundAgain() {
     if (board && board->gameEnded()) return;
     const wire::Player* enemy = EnemyPlayer();
     if (!enemy)
-        battleIsOver("Your opponent has left the battle.");
-    else if (!enemy->active && !opponentAwaySince)
+        battleIsOver(opponentLeft);
+    else if (enemy->active)
+        opponentAwaySince.reset();
+    else if (!opponentAwaySince)
         opponentAwaySince = Clock::now();
 }
 
@@ -252,10 +260,10 @@ void NetworkManager::onPlayerLeft(int actor) {
     if (!matchUnderWay || (board && board->gameEnded())) return;
     // A player who lost the line keeps the seat; one who walked away gives it up. The last move of a game may still
     // be on its way to the board here while its player has already left, so an absence is told only if it lasts.
-    if (client().player(actor))
+    if (!client().player(actor))
+        battleIsOver(opponentLeft);
+    else if (!opponentAwaySince)
         opponentAwaySince = Clock::now();
-    else
-        battleIsOver("Your opponent has left the battle.");
 }
 
 void NetworkManager::onPlayerReturned(int) {
@@ -349,17 +357,37 @@ void NetworkManager::onFrame() {
         nextSearch = Clock::now() + searchPause * 10; // cleared by a room; renewed by a refusal
     }
     if (outage && outage->attemptPending && Clock::now() >= outage->nextAttempt) attemptReconnect();
-    if (opponentAwaySince && Clock::now() - *opponentAwaySince > opponentAbsence) {
+    if (opponentAwaySince && !outage) waitForOpponent();
+}
+
+// The opponent keeps the seat for as long as a player may take to bring a lost line back; the notice says how long
+// that still is. A short absence is not told, nor does it stop the clocks: a player whose game has ended, by a last
+// move still on its way or by a clock that ran out there a moment sooner, leaves the room in the same way.
+void NetworkManager::waitForOpponent() {
+    if (!board || board->gameEnded()) return opponentAwaySince.reset();
+    const auto away = Clock::now() - *opponentAwaySince;
+    if (away > reconnectLimit) {
+        Log::debug("The opponent's line has not come back in time");
         opponentAwaySince.reset();
-        if (!outage && board && !board->gameEnded())
-            showNotice("Your opponent has lost the connection. Waiting for them to return…", true);
+        // Whoever comes back later finds the seat empty, and is told so.
+        client().leaveRoom(false);
+        return battleIsOver("Your opponent has not come back. The battle counts for neither of you.");
     }
+    if (away <= opponentAbsence) return;
+    const auto left = std::chrono::ceil<std::chrono::seconds>(reconnectLimit - away).count();
+    const std::string text = fmt::format(
+        "Your opponent has lost the connection. Waiting for them to return…\nThe battle is called off in {}:{:02} "
+        "unless they are back.",
+        left / 60, left % 60);
+    if (!disconnect_player_panel || !disconnect_player_panel->active() || disconnectNotice->text != text)
+        showNotice(text, true);
 }
 
 void NetworkManager::attemptReconnect() {
     if (Clock::now() - outage->since > reconnectLimit) {
         outage.reset();
-        if (wasInRoom) return battleIsOver("The connection to the server is lost.");
+        if (wasInRoom)
+            return battleIsOver("The connection to the server is lost. The battle counts for neither of you.");
         searchWanted = false;
         setActive(looking_random_player_panel, false);
         showNotice("The server cannot be reached.", false);

@@ -56,6 +56,9 @@ public:
 
     bool searching() const { return searchWanted && !matchUnderWay; }
     bool tryingToReconnect() const { return outage.has_value(); }
+    // The match cannot go on until a lost line, this player's or the opponent's, is back: no clock runs. An absence
+    // of the opponent counts only once it has lasted, for a player whose game has just ended leaves the same way.
+    bool waitingForPlayer() const;
 
     Ref<GameManager> game_manager;
     Ref<SceneObject> looking_random_player_panel;
@@ -68,7 +71,7 @@ public:
     Ref<Text> searchTime;               // in looking_random_player_panel: how long the search has gone on
     Ref<cgChessBoardScript> board;
 
-    // Real time. A line that has not come back by then is given up.
+    // Real time. A line that has not come back by then is given up, and so is an opponent whose line has not.
     std::chrono::milliseconds reconnectLimit = std::chrono::minutes(1);
     int environment_scene_id = 0;
     bool rejoinCalled = false;
@@ -116,6 +119,7 @@ private:
     void lineIsBack();
     void showNotice(const std::string& text, bool hopeful);
     void battleIsOver(const std::string& why);
+    void waitForOpponent();
     void hideNotice();
 
     bool searchWanted = false;
@@ -123,7 +127,7 @@ private:
     std::optional<Outage> outage;
     std::optional<Clock::time_point> nextSearch;
     Clock::time_point searchStarted;
-    std::optional<Clock::time_point> opponentAwaySince;
+    std::optional<Clock::time_point> opponentAwaySince; // the opponent's line is lost, and the seat kept
 };
 
 } // namespace kestrava

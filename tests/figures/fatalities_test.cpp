@@ -55,6 +55,7 @@ TEST_F(FatalitiesTest, BloodShowsWhenTheBladeLandsAndEachLastsAsLongAsItsShots) 
     }
 }
 
+// An arrow that was loosed still strikes and stays: only its blood is left out.
 TEST_F(FatalitiesTest, WithoutBloodOnlyTheHeadIsCutAndOnlyWeaponsFall) {
     GameSettingsScript::BloodEnable = false;
     const std::set<std::string> dropsWeapon{"Pawn1", "Pawn2", "Knight1"};
@@ -63,6 +64,8 @@ TEST_F(FatalitiesTest, WithoutBloodOnlyTheHeadIsCutAndOnlyWeaponsFall) {
         playOn(staging);
         stepSeconds(staging.length - 0.2f);
         EXPECT_FALSE(director->object().getInTree<BloodEffect>());
+        const Ref<SceneObject> arrow = victim().findDescendant("Arrow");
+        EXPECT_EQ(arrow && arrow->active(), staging.wounds.front().cause == Staging::Wound::Cause::Arrow);
         EXPECT_EQ(director->object().getAllInTree<figureMover>().size(), staging.hand ? 3u : 2u);
         EXPECT_EQ(Simulation::dynamicBodyCount(), dropsWeapon.contains(staging.name) ? 1 : 0);
     }
@@ -137,6 +140,37 @@ TEST_F(FatalitiesTest, ADroppedWeaponFallsFromTheHandWhileTheDeathGoesOn) {
     EXPECT_NEAR(animator->normalizedTime(), progress + 0.01f, 0.01f);
     stepSeconds(2.5f);
     EXPECT_NEAR(weapon->position().y - director->object().position().y, 0.05f, 0.03f);
+}
+
+// A kill that leaves the victim standing looks failed, and the blood setting must not change that.
+TEST_F(FatalitiesTest, EveryVictimEndsLyingOnTheGroundClearOfTheAttacker) {
+    for (const bool blood : {true, false}) {
+        GameSettingsScript::BloodEnable = blood;
+        for (const Staging& staging : shippedStagings()) {
+            for (const Class onFoot : {Class::PAWN_Samurai, Class::KING_Luxury, Class::QUEEN_Kimono}) {
+                SCOPED_TRACE(staging.name + (blood ? " with blood on " : " without blood on ") + memberName(onFoot));
+                playOn(staging, onFoot);
+                timeOf([&] { return now() > staging.length - 0.1f; });
+                // An archer falls from the saddle: it is the rider who must lie.
+                const auto personOf = [](SceneObject& figure) -> SceneObject& {
+                    const Ref<SceneObject> saddle = figure.findDescendant("Saddle");
+                    return saddle ? *saddle : figure;
+                };
+                const vec3 origin = director->object().position();
+                const vec3 hips = personOf(victim()).findDescendant("Root_M")->position() - origin;
+                const vec3 head = personOf(victim()).findDescendant("Head_M")->position() - origin;
+                EXPECT_LT(hips.y, 0.35f);
+                EXPECT_LT(head.y, 0.45f);
+                for (const char* joint : {"Root_M", "Knee_L", "Knee_R", "Ankle_L", "Ankle_R"}) {
+                    const vec3 at = personOf(attacker()).findDescendant(joint)->position() - origin;
+                    // Further than a foot's length and a head's breadth.
+                    for (const vec3& part : {hips, head})
+                        EXPECT_GT(glm::distance(vec2(at.x, at.z), vec2(part.x, part.z)), 0.5f) << joint;
+                }
+                stepSeconds(0.3f);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -10,13 +10,19 @@
 #include "match/modes_controller.h"
 #include "match/square_script.h"
 #include "match/view_switcher.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/game_clock.h"
 #include "platform/core/scene_object.h"
+#include "platform/input/device.h"
 #include "platform/render/sky.h"
 #include "platform/render/sprite_view.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/text.h"
 #include "player/account.h"
 #include "player/player_data.h"
 #include "shell/scene_changer.h"
+#include "shell/sound_manager.h"
 #include "shell/ui_objects_setupper.h"
 
 namespace kestrava {
@@ -140,9 +146,25 @@ TEST_F(BattleJourney, TwoPlayersCastleTakeEnPassantUnderPromoteAndStepTheAnalysi
 TEST_F(BattleJourney, TwoPlayersMateIsAVictory) {
     Game& game = startAsNewPlayer();
     beginBattle(game, "Two players", "Standard 10");
-    playMoves(game, "f2f3 e7e5 g2g4 d8h4");
+    playMoves(game, "f2f3 e7e5 g2g4");
+    // The interface leaves in one piece at the mate, and the end screen then comes in over the bare board.
+    const std::vector<Ref<SceneObject>> controls{
+        findObject("Menu"), findObject("Hint"),   findObject("Moves"),       findObject("Show players"),
+        findObject("View"), findObject("Camera"), findObject("Turn camera"), findObject("Zoom camera")};
+    const auto shown = [&] {
+        return std::ranges::count_if(
+            controls, [](const Ref<SceneObject>& control) { return control && control->activeInScene(); });
+    };
+    EXPECT_EQ(shown(), std::ssize(controls));
+    playMoves(game, "d8h4");
+    EXPECT_EQ(shown(), 0);
     expectEnd(game, "Victory", "Checkmate by Black");
     expectNothingMoves(game, "a2a3");
+    // The analysis turns the camera as the match did.
+    game.tap("Analysis");
+    EXPECT_TRUE(findObject("Turn camera")->activeInScene());
+    EXPECT_TRUE(findObject("Camera")->activeInScene());
+    game.tap("Back");
     checkProfile(game, "1");
     EXPECT_EQ(stats().totalGamesWon, 1);
 }
@@ -260,6 +282,44 @@ TEST_F(BattleJourney, TheClassicClockRunsOutOnTheIdleSide) {
     expectEnd(game, "Defeat", "White ran out of time");
     expectNothingMoves(game, "d2d4");
     EXPECT_EQ(PlayerData::Account->History, std::vector{BattleResult::Lose});
+}
+
+// Two players at one device: black's own clock sounds its warning as it comes to 18 seconds, and not before.
+TEST_F(BattleJourney, AClockSoundsItsWarningAsItComesToEighteenSeconds) {
+    Game& game = startAsNewPlayer();
+    beginBattle(game, "Two players", "Bullet 5");
+    playMoves(game, "e2e4");
+    const Ref<ModesController> clocks = findComponent<ModesController>();
+    const auto effect = [] {
+        const Ref<AudioSource> source = SoundManager::Instance->UnloopedAudioSource();
+        return source->clip ? source->clip->name : "";
+    };
+    game.waitUntil([&] { return clocks->timeLeft(false) < 19.5; }, 300);
+    EXPECT_NE(effect(), "Countdown_Rhythmic");
+    game.waitUntil([&] { return clocks->timer->text == "00:18"; }, 2);
+    EXPECT_EQ(effect(), "Countdown_Rhythmic");
+    EXPECT_GT(clocks->timeLeft(true), 298); // white had the move only for the taps of e2e4
+}
+
+// The moves of a pasted game carry no time of this battle: the play time is only the time played here.
+TEST_F(BattleJourney, APastedGameAddsOnlyTheTimePlayedHereToThePlayTime) {
+    using namespace std::chrono;
+    Game& game = startAsNewPlayer();
+    const double began = GameClock::unscaledNow();
+    beginBattle(game, "White", "Bullet 5");
+    GameClock::setLocalTime(local_days(2024y / June / 15) + 20h + 41min);
+    device().setClipboardText("1. e4 e5 2. Nf3 Nc6");
+    game.key("Ctrl+V");
+    waitForTurn(game);
+    playMoves(game, "f1b5");
+    game.tap("Menu");
+    game.tap("Concede");
+    game.tap("Yield");
+    const double played = GameClock::unscaledNow() - began;
+    ASSERT_EQ(PlayerData::Account->History, std::vector{BattleResult::Lose});
+    EXPECT_LE(stats().totalPlayTime, played);
+    EXPECT_GT(stats().totalPlayTime, played - 2);
+    EXPECT_EQ(stats().longestBattle, stats().totalPlayTime);
 }
 
 TEST_F(BattleJourney, EveryToolOfTheMatchIsWithinReach) {

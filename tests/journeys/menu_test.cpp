@@ -255,17 +255,21 @@ TEST_F(MenuJourney, TheProfileShowsStatisticsAndHistory) {
     EXPECT_EQ(list->offset().x, 0);
 }
 
+// The play time is the time played here: the moves' times of day, which the wall clock may carry far, do not count.
 TEST_F(MenuJourney, AFinishedBattleCountsInTheProfileAndOutlastsARestart) {
     using namespace std::chrono;
     Game& game = start();
     reachTheBeachAsANewPlayer(game);
+    const double began = GameClock::unscaledNow();
     beginBattle(game, "Two players");
     GameClock::setLocalTime(local_days(2024y / June / 15) + 10h + 5min);
     // Three captures, the first of them and the last giving check; every one by a different pawn or piece.
     playMoves(game, "e2e4 e7e5 f1c4 f8c5 d1h5 c5f2 e1f2 g8f6");
+    game.wait(70);
     GameClock::setLocalTime(local_days(2024y / June / 15) + 10h + 47min);
     playMoves(game, "h5f7");
     ASSERT_TRUE(matchBoard().gameEnded());
+    const double played = GameClock::unscaledNow() - began;
 
     SettingsStore::reload();
     const PlayerStats stats = readStats(SettingsStore::getString("PlayerStats0"));
@@ -275,12 +279,14 @@ TEST_F(MenuJourney, AFinishedBattleCountsInTheProfileAndOutlastsARestart) {
     EXPECT_EQ(stats.totalFirstBlood, 1);
     EXPECT_EQ(stats.totalPawnKills, 2);
     EXPECT_EQ(stats.totalQueenKills, 0);
-    EXPECT_EQ(stats.totalPlayTime, 2520);
+    EXPECT_LE(stats.totalPlayTime, played);
+    EXPECT_GT(stats.totalPlayTime, played - 2);
+    EXPECT_EQ(stats.longestBattle, stats.totalPlayTime);
     EXPECT_EQ(readHistory(SettingsStore::getString("History0")).size(), 1);
 
     Game& again = restart();
     again.tap("Profile");
-    EXPECT_TRUE(again.sees("0H 42M"));
+    EXPECT_TRUE(again.sees("0H 1M"));
     again.tap("History");
     EXPECT_TRUE(again.sees(stats.totalGamesWon == 1 ? "Victory" : "Defeat"));
 }

@@ -167,6 +167,15 @@ protected:
         return settings["History0"].dump();
     }
 
+    // What a closed game saved of the account's counters; empty when there are none.
+    static nlohmann::json savedStats(const std::string& folder) {
+        std::ifstream file(folder + "/settings.json");
+        const nlohmann::json settings = nlohmann::json::parse(file, nullptr, false);
+        if (!settings.is_object() || !settings.contains("PlayerStats0")) return nlohmann::json::object();
+        const auto stats = nlohmann::json::parse(settings["PlayerStats0"].get<std::string>(), nullptr, false);
+        return stats.is_object() ? stats : nlohmann::json::object();
+    }
+
     // Runs after each move has been tapped, and before a promotion is chosen.
     std::function<void()> betweenTaps = [] {};
 

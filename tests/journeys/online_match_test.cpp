@@ -5,6 +5,7 @@
 #include "online/network_manager.h"
 #include "online_journey.h"
 #include "platform/animation/timeline_director.h"
+#include "platform/core/game_clock.h"
 #include "platform/core/scene_object.h"
 #include "player/character.h"
 #include "player/player_data.h"
@@ -39,7 +40,9 @@ TEST_F(OnlineMatch, PlayersOfTwoClansMeetFightAndEndByConcessionThenByAgreement)
     for (Game* game : {kenji, aiko}) openBattle(*game, "Beach");
 
     // The creator of the room plays white. Each sees the other's name, clan and army.
+    const double searched = GameClock::unscaledNow();
     pairUp("Bullet 5");
+    const double met = GameClock::unscaledNow();
     EXPECT_TRUE(kenji->sees("Your move"));
     EXPECT_TRUE(aiko->sees("Opponent's move"));
     EXPECT_EQ(EnemyData::PlayerName, "Aiko");
@@ -74,6 +77,10 @@ TEST_F(OnlineMatch, PlayersOfTwoClansMeetFightAndEndByConcessionThenByAgreement)
     aiko->tap("Yield");
     waitForBoth("Your opponent conceded", "You conceded");
     EXPECT_THAT(PlayerData::Account->History, ElementsAre(BattleResult::Win));
+    // Both players book the time played, the loser too.
+    const std::int64_t played = PlayerData::Account->PlayerStats.totalPlayTime;
+    EXPECT_GE(played, static_cast<std::int64_t>(GameClock::unscaledNow() - met) - 1);
+    EXPECT_LE(played, GameClock::unscaledNow() - searched);
 
     // Once more, and this time a draw is agreed.
     for (Game* game : {kenji, aiko}) {
@@ -94,6 +101,8 @@ TEST_F(OnlineMatch, PlayersOfTwoClansMeetFightAndEndByConcessionThenByAgreement)
 
     aikos.reset();
     EXPECT_THAT(savedHistory(aikosFolder.path()).value_or(""), HasSubstr("[1,2]"));
+    // Her two battles, the first as long as Kenji's, give more than his first alone.
+    EXPECT_GT(savedStats(aikosFolder.path()).value("totalPlayTime", 0), played / 2);
 }
 
 // Only the player to move may skip, and the skip ends the other player's cinematic too.

@@ -4,6 +4,7 @@
 #include "match/modes_controller.h"
 #include "online/network_manager.h"
 #include "online_journey.h"
+#include "platform/core/game_clock.h"
 #include "platform/core/scene_object.h"
 #include "platform/realtime/remote_call_view.h"
 #include "platform/ui/text.h"
@@ -49,7 +50,7 @@ protected:
     }
 
     // Kenji, in this process, against a client of the test's own, which plays white.
-    void meetRogue(RoomClient& rogue, wire::Properties properties) {
+    void meetRogue(RoomClient& rogue, wire::Properties properties, const std::string& clock = "Bullet 5") {
         startKenjiAlone();
         rogue.settings = {.port = server.roomsPort(), .region = NetworkManager::region};
         rogue.playerProperties = std::move(properties);
@@ -60,7 +61,8 @@ protected:
         until([&] { return rogue.state() == RoomClient::State::Connected; });
         rogue.joinLobby(NetworkManager::sqlLobby);
         until([&] { return rogue.state() == RoomClient::State::InLobby; });
-        const wire::Properties beach{{"C0", {std::int32_t{1}}}, {"C1", {std::int32_t{1}}}, {"C6", {std::int32_t{1}}}};
+        const std::int32_t mode = clock == "Classic" ? 0 : 1;
+        const wire::Properties beach{{"C0", {std::int32_t{1}}}, {"C1", {std::int32_t{1}}}, {"C6", {mode}}};
         rogue.createRoom("rogue", NetworkManager::sqlLobby,
                          {.playerTimeToLive = wire::unlimited,
                           .emptyRoomTimeToLive = wire::unlimited,
@@ -68,7 +70,7 @@ protected:
                           .lobbyKeys = {"C1", "C0", "C6"}});
         until([&] { return rogue.state() == RoomClient::State::InRoom; });
         openBattle(*kenji, "Beach");
-        search(*kenji, "Bullet 5");
+        search(*kenji, clock);
         until([&] { return kenji->sees("Opponent's move"); });
         kenji->tap("View");
     }
@@ -364,6 +366,84 @@ TEST_F(OnlineTrouble, MovesMadeAcrossALostLineArriveOnce) {
     listen();
     EXPECT_EQ(heard.size(), 2U);
     EXPECT_EQ(board()->GetMoves().size(), 3U);
+}
+
+// The opponent goes away on Kenji's turn but keeps the seat, as after a lost line. However long the wait, no clock
+// runs, so no turn runs out behind the notice; Kenji is told how long he may wait, and after that the battle counts
+// for neither.
+TEST_F(OnlineTrouble, WhileTheOpponentIsAwayNoClockRunsAndAWaitThatEndsCountsForNeither) {
+    RoomClient rogue;
+    meetRogue(rogue, {{"C1", {std::int32_t{1}}}}, "Classic");
+    const auto until = [&](const std::function<bool()>& condition) {
+        kenji->waitUntil([&] { return rogue.poll(), condition(); }, patience);
+    };
+    rogue.sendCall("RPC_makeSimpleMove", simpleMove(e2, e4), true);
+    until([&] { return kenji->sees("Your move"); });
+    kenji->wait(5);
+    rogue.leaveRoom(true);
+    until([&] { return kenji->sees("Your opponent has lost the connection"); });
+    EXPECT_TRUE(kenji->sees("The battle is called off in 0:5"));
+    // However slowly the game runs here, the wait outlasts a whole turn.
+    const Ref<NetworkManager> network = findComponent<NetworkManager>();
+    network->reconnectLimit = 10min;
+
+    const Ref<ModesController> clock = board()->modesController;
+    const std::string shown = clock->timer->text;
+    const double left = clock->timeLeft(false);
+    EXPECT_LT(left, 55.5);
+    const double since = GameClock::now();
+    until([&] { return GameClock::now() - since > 70; });
+    EXPECT_TRUE(kenji->sees("Your opponent has lost the connection"));
+    EXPECT_FALSE(board()->gameEnded());
+    EXPECT_EQ(clock->timer->text, shown);
+    EXPECT_EQ(clock->timeLeft(false), left);
+
+    network->reconnectLimit = 1s;
+    until([&] { return kenji->sees("Your opponent has not come back"); });
+    EXPECT_TRUE(kenji->sees("The battle counts for neither of you"));
+    expectTheClockStandsStill(*kenji);
+    kenji->tap("Main menu");
+    kenji->waitFor("Battle", patience);
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+    EXPECT_EQ(PlayerData::Account->PlayerStats, PlayerStats{});
+}
+
+// Aiko's line is cut on Kenji's turn. Once Kenji is told, his clock stands still; when she is back the battle goes on.
+// Cut again for longer than Kenji waits: the battle counts for neither, and each of them is told.
+TEST_F(OnlineTrouble, AnOpponentWhoseLineIsLostCostsNobodyTheGame) {
+    meetAtTheBeach();
+    const Ref<NetworkManager> network = findComponent<NetworkManager>();
+    const Ref<ModesController> clock = board()->modesController;
+    aikosLine.cut();
+    waitUntil(
+        {kenji, aiko}, [&] { return kenji->sees("Your opponent has lost the connection"); }, patience);
+    EXPECT_TRUE(kenji->sees("The battle is called off in"));
+    EXPECT_TRUE(network->waitingForPlayer());
+    expectTheClockStandsStill(*kenji);
+
+    aikosLine.restore();
+    waitUntil(
+        {kenji, aiko}, [&] { return !network->waitingForPlayer() && aiko->sees("Opponent's move"); }, patience);
+    EXPECT_FALSE(kenji->sees("Your opponent has lost the connection"));
+    const double left = clock->timeLeft(true);
+    kenji->wait(1);
+    EXPECT_LT(clock->timeLeft(true), left); // his turn again
+    play({true, "e2", "e4"});
+    play({false, "e7", "e5"});
+
+    network->reconnectLimit = 3s;
+    aikosLine.cut();
+    waitUntil(
+        {kenji, aiko}, [&] { return kenji->sees("Your opponent has not come back"); }, patience);
+    EXPECT_TRUE(aiko->sees("The connection is lost. Reconnecting"));
+    aikosLine.restore();
+    waitUntil(
+        {kenji, aiko}, [&] { return aiko->sees("It counts for neither of you") || aiko->sees("The battle counts"); },
+        patience);
+    expectTheClockStandsStill(*kenji);
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+    aikos.reset();
+    EXPECT_EQ(savedHistory(aikosFolder.path()).value_or(""), "\"[]\"");
 }
 
 } // namespace

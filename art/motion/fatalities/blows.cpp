@@ -57,8 +57,9 @@ void cut(Act& act, const Target& target, const Stroke& stroke) {
     const float fromRight = std::sin(glm::radians(stroke.tilt));
     const float fromAbove = std::cos(glm::radians(stroke.tilt));
 
+    // A sword is drawn back over the shoulder; a polearm is raised, so that the butt does not lead the blow.
     Attitude drawnBack = act.last();
-    wield(drawnBack, onArc(stroke.tilt, 62, 0.46f, 138), stroke, {-0.3f, -0.25f, 0.25f});
+    wield(drawnBack, onArc(stroke.tilt, 62, 0.46f, isPolearm(act) ? 96 : 138), stroke, {-0.3f, -0.25f, 0.25f});
     drawnBack.torso(stroke.lean * 0.4f - 8 * fromAbove, 42 * fromRight, 5 * fromRight).head(0);
 
     Attitude contact = act.last();
@@ -71,14 +72,19 @@ void cut(Act& act, const Target& target, const Stroke& stroke) {
     contact.torso(stroke.lean, isPolearm(act) ? -25 : -6 * fromRight).head(0);
     strike(act, target, stroke, drawnBack, contact, stroke.bite > 0 ? stroke.bite : act.weapon.bite);
 
+    if (stroke.through) { // on along the arc, the blade sunk to its middle
+        Attitude& drawing = act.at(stroke.through->time);
+        wield(drawing, onArc(stroke.tilt, -22, 0.53f, isPolearm(act) ? -12 : -6), stroke, {-0.45f, -0.3f, -0.1f});
+        act.meet(stroke.through->point, (act.weapon.guard + act.weapon.tip) / 2);
+    }
     const Hand reached = act.last().rightHand;
-    Attitude& after = act.at(target.time + followTime);
+    Attitude& after = act.at((stroke.through ? stroke.through->time : target.time) + followTime);
     if (stroke.blocked) {
         after.rightHand.swing += 14;
         after.lean -= 5;
         return;
     }
-    Hand through = isPolearm(act) ? onArc(stroke.tilt, -28, 0.52f, -72)
+    Hand through = isPolearm(act) ? onArc(stroke.tilt, -24, 0.52f, -40)
                                   : onArc(stroke.tilt, -52, 0.52f, -40 - 38 * std::abs(fromRight));
     through.dip = reached.dip / 2;
     wield(after, through, stroke, {-0.5f, -0.25f, -0.2f}).advance(0.07f).height(after.hips.y - 0.04f);

@@ -4,6 +4,8 @@
 
 #include "motion/fatalities/staging.h"
 
+#include <optional>
+
 namespace art::motion {
 
 struct Stroke {
@@ -15,9 +17,11 @@ struct Stroke {
     float bite = 0; // how far along the weapon the contact is; 0 for its usual place
     bool oneHanded = false;
     bool blocked = false; // the blade rebounds
+    // Where the blade still is, further along and deeper, when it is drawn through a body after the contact.
+    std::optional<Target> through;
 };
 
-// Their last key comes 0.15 s after the contact.
+// Their last key comes 0.15 s after the contact, or after the blade has been drawn through.
 void cut(Act& act, const Target& target, const Stroke& stroke);
 void thrust(Act& act, const Target& target, const Stroke& stroke);
 

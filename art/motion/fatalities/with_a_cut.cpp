@@ -90,10 +90,10 @@ void halveAtTheWaist(Duel& duel) {
         .left(arm::onChest);
     victim.at(5.58f);
     victim.at(5.75f).torso(-14, 30, 8).head(-26, 15).right(arm::flung).left(arm::leftFlung);
-    dropToKnees(victim, 5.95f);
-    fallForward(victim, 6.6f);
+    // Where the body is not cut in two it is flung back, away from the blade and the monk's feet.
+    fallBackward(victim, 5.9f);
 
-    cut(attacker, duel.wound(0), {.tilt = 76, .footing = crouched, .windUp = 0.6f, .lean = 24});
+    cut(attacker, duel.wound(0), {.tilt = 58, .footing = crouched, .windUp = 0.6f, .lean = 24});
     attacker.at(1.75f).torso(20, -50);
     cut(attacker, duel.wound(1), {.tilt = -35});
     attacker.at(3.2f).torso(20, 24);
@@ -104,8 +104,10 @@ void halveAtTheWaist(Duel& duel) {
     attacker.at(5.02f).face(-110).stand(planted).torso(4, 20).both(whirling);
     attacker.at(5.22f).face(-220).advance(-0.1f).stand(planted).torso(4, 35);
     attacker.at(5.4f).face(-310).stand(wide).torso(6, 45);
-    cut(attacker, duel.wound(3), {.tilt = 84, .facing = -360, .footing = wide, .windUp = 0.17f, .lean = 10});
-    attacker.at(5.95f).height(0.72f).torso(14, -58);
+    // The level cut goes on through the waist, which parts as the blade leaves it.
+    cut(attacker, duel.wound(3),
+        {.tilt = 84, .facing = -360, .footing = wide, .windUp = 0.17f, .lean = 10, .through = duel.wound(3, 5.75f)});
+    attacker.at(6.05f).height(0.72f).torso(14, -58);
     attacker.at(6.9f).torso(12, -52);
     attacker.at(7.7f).advance(-0.25f).adopt(style("naginata").idle);
     attacker.at(8.4f).torso(16).head(22);
@@ -147,8 +149,10 @@ void cleave(Duel& duel) {
     attacker.at(3.2f).torso(0, 40);
     attacker.at(3.55f).stand(ready).torso(2, 22).both(duel.stance.rightHand);
     kick(attacker, duel.wound(2));
-    cut(attacker, duel.wound(3, 5.2f), {.tilt = 58, .footing = crouched, .windUp = 0.36f, .lean = 14});
-    attacker.at(5.6f).height(0.58f).torso(30, -46);
+    // The great blade is drawn down through the body, which parts behind it.
+    cut(attacker, duel.wound(3, 5.2f),
+        {.tilt = 58, .footing = crouched, .windUp = 0.36f, .lean = 14, .through = duel.wound(3, 5.4f)});
+    attacker.at(5.7f).height(0.58f).torso(30, -46);
     attacker.at(6.5f).torso(26, -42);
     attacker.at(7).stand(planted).torso(4).right({{0.3f, -0.2f, 0.4f}, 60, 10}).left(arm::leftLimp);
     attacker.at(7.5f).adopt(style("nodachi").idle).head(10);

@@ -23,7 +23,8 @@ void cutDown(Duel& duel) {
     victim.at(2.55f).advance(-0.05f).torso(-12, -8, -8).head(-24);
     fallBackward(victim, 2.55f);
 
-    cut(attacker, duel.wound(0), {.tilt = 24, .windUp = 0.3f});
+    // With the last hand's breadth of the blade, which opens the chest rather than sinking into it.
+    cut(attacker, duel.wound(0), {.tilt = 24, .windUp = 0.3f, .bite = attacker.weapon.tip - 0.07f});
     attacker.at(2.2f).torso(22, -14);
     attacker.at(2.45f)
         .advance(-0.15f)
@@ -101,8 +102,9 @@ void strikeFromBehind(Duel& duel) {
     victim.at(4.6f).torso(14).head(-15).left(arm::leftReaching);
     fallForward(victim, 4.7f);
 
-    attacker.at(0.58f).face(32).advance(0.15f).height(0.6f).torso(48).right({{0.42f, -0.15f, 0.25f}, 10, 0, 70});
-    attacker.roll(1.06f, 1.4f);
+    // Wide of the victim's skirts, which swing out as he lunges.
+    attacker.at(0.58f).face(46).advance(0.15f).height(0.6f).torso(48).right({{0.42f, -0.15f, 0.25f}, 10, 0, 70});
+    attacker.roll(1.06f, 1.3f);
     attacker.last().right({{0.2f, -0.1f, 0.4f}, 50, -40});
     cut(attacker, duel.wound(0),
         {.tilt = -85, .facing = -70, .footing = crouched, .windUp = 0.17f, .lean = 22, .oneHanded = true});

@@ -26,10 +26,13 @@ Routine ArrowFatality::shootAfter(float delay, float held, float total) {
     co_await holdParameter(riderAnimator, Shoot, held, total);
 }
 
+// The arrow that was loosed strikes and stays, blood or no blood; only the blood is left out.
 void ArrowFatality::arrowHit(bool inFatality) {
-    if (!showsBlood(inFatality) || !ArrowEffect) return;
-    show({ArrowEffect, blood});
-    if (blood) blood->setPosition(ArrowEffect->position() - axis::up * bloodOffset);
+    if (!inFatality || !ArrowEffect) return;
+    show({ArrowEffect});
+    if (!showsBlood(inFatality) || !blood) return;
+    show({blood});
+    blood->setPosition(ArrowEffect->position() - axis::up * bloodOffset);
 }
 
 void ArrowFatality::quickenBlood() {

@@ -34,7 +34,8 @@ struct Battle {
     // From addMatchInterface
     Ref<ViewSwitcher> viewSwitcher;
     Ref<UIObjectsSetupper> interfaceOptions;
-    Ref<Image> characterPortrait; // on the button that opens the character screen
+    Ref<Image> characterPortrait;                 // on the button that opens the character screen
+    std::vector<Ref<SceneObject>> cameraControls; // the view tools and the joysticks, which the analysis uses too
 
     // From addOnline
     Ref<NetworkManager> network;

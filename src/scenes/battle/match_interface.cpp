@@ -98,7 +98,7 @@ Panel addFlagButton(const Battle& battle, const Panel& tools) {
     return holder;
 }
 
-void addViewTools(const Battle& battle) {
+Panel addViewTools(const Battle& battle) {
     const Panel tools = battle.gameUI.column(toolPitch - toolSize).at(Anchor::topRight, {-margin, -margin - toolPitch});
     const Panel view = addTool(tools, "view_2d", "View");
     view.onClick(battle.viewSwitcher, &ViewSwitcher::Switch)
@@ -115,9 +115,10 @@ void addViewTools(const Battle& battle) {
     battle.interfaceOptions->fixedCameraIcon =
         addTool(cameraTools, "camera", "Camera").onClick(battle.camera, &CameraController::SetNextCamera);
     battle.viewSwitcher->objectsToHide = {cameraTools, addFlagButton(battle, tools)};
+    return tools;
 }
 
-void addJoysticks(const Battle& battle) {
+Panel addJoysticks(const Battle& battle) {
     const Panel both = battle.gameUI.screen("Joysticks");
     const auto addStick = [&](const char* name, const char* icon, vec2 anchor, float side) {
         const Panel stick = both.joystick(name, icon).at(anchor, {side * margin, margin});
@@ -145,6 +146,7 @@ void addJoysticks(const Battle& battle) {
     looks.rightJoystickArea = zoom;
     looks.rightJoystick = zoom.child("Handle");
     looks.rightJoystickIcon = zoom.child("Icon");
+    return both;
 }
 
 } // namespace
@@ -170,13 +172,13 @@ void addMatchInterface(Battle& battle) {
     const Panel tools =
         battle.gameUI.row(toolPitch - toolSize).at(Anchor::topLeft, {margin, -margin - 2 * playerHeight - 40});
     addCharacterButton(battle, tools);
-    const Panel hint = addTool(tools, "hint", "Hint").onClick(battle.board, &cgChessBoardScript::SuggestMove);
+    addTool(tools, "hint", "Hint").onClick(battle.board, &cgChessBoardScript::SuggestMove);
     const Panel log = addTool(tools, "log", "Moves");
     addMoveLog(battle, playing, log);
-    battle.menu->objectsToHideAfterGameEnd.insert(battle.menu->objectsToHideAfterGameEnd.end(), {hint, log});
-
-    addViewTools(battle);
-    addJoysticks(battle);
+    // The whole of the interface leaves as the game ends, the camera's controls with the rest.
+    battle.cameraControls = {addViewTools(battle), addJoysticks(battle)};
+    battle.menu->objectsToHideAfterGameEnd.insert(battle.menu->objectsToHideAfterGameEnd.end(),
+                                                  {tools, battle.cameraControls[0], battle.cameraControls[1]});
 }
 
 } // namespace kestrava

@@ -178,6 +178,7 @@ void addEndScreen(const Battle& battle) {
     const Panel analyse = buttons.button("Analysis", Tone::Paper).withIcon("history").fillWidth();
     analyse.closes(screen).opens(battle.analysisScreen).onClick(battle.analyser, &GameAnalyser::SetupAnalyser);
     analyse.onClick(battle.analyser, &GameAnalyser::OpenMovesListPanel);
+    for (const Ref<SceneObject>& control : battle.cameraControls) analyse.opens(control);
     buttons.button("Play again", Tone::Red)
         .withIcon("restart")
         .fillWidth()

@@ -52,6 +52,12 @@ protected:
         return nodeAt(staging, staging.victim, humanoid::joints[wound.joint].name, wound.time) * wound.position;
     }
 
+    static Reach weaponOf(const std::string& fatality, const std::string& weapon) {
+        const std::map<std::string, std::string> styles{
+            {"Ninja", "ninja"}, {"BishopNaginata", "naginata"}, {"RookNodashi", "nodachi"}};
+        return style(styles.contains(fatality) ? styles.at(fatality) : weapon.empty() ? "katana" : weapon).weapon;
+    }
+
     const Model person = humanoidClips();
     const Model horse = horseClips();
     const FatalityClips clips = choreograph(stagingFile);
@@ -60,8 +66,6 @@ protected:
 };
 
 TEST_F(Choreography, TheWeaponIsAtTheWoundAtEveryHit) {
-    const std::map<std::string, std::string> styles{
-        {"Ninja", "ninja"}, {"BishopNaginata", "naginata"}, {"RookNodashi", "nodachi"}};
     ASSERT_EQ(stagings.size(), 13);
     for (const auto& [name, staging] : stagings)
         for (const auto& [weapon, attacker] : staging.attackers)
@@ -70,15 +74,32 @@ TEST_F(Choreography, TheWeaponIsAtTheWoundAtEveryHit) {
                 const char* node = wound.cause == "arrow"  ? "NockedArrow"
                                    : wound.cause == "kick" ? "Ankle_R"
                                                            : "Weapon_R";
-                const float tip = style(styles.contains(name) ? styles.at(name)
-                                        : weapon.empty()      ? "katana"
-                                                              : weapon)
-                                      .weapon.tip;
-                const float length = wound.cause == "arrow" ? yumi::arrowLength : wound.cause == "kick" ? 0.18f : tip;
+                // A blade lands with its edge, between the guard and the point, never with the hilt or the shaft.
+                const Reach blade = weaponOf(name, weapon);
+                const float from = wound.cause == "blade" ? blade.guard : 0;
+                const float to = wound.cause == "arrow" ? yumi::arrowLength : wound.cause == "kick" ? 0.18f : blade.tip;
                 const vec3 point = glm::inverse(nodeAt(staging, attacker, node, wound.time)) * woundAt(staging, wound);
-                const float miss = glm::distance(point, forward * glm::clamp(point.z, 0.f, length));
+                const float miss = glm::distance(point, forward * glm::clamp(point.z, from, to));
                 EXPECT_LT(miss, wound.cause == "blade" ? 0.09f : 0.2f) << attacker.clip << " at " << wound.time;
             }
+}
+
+// The body parts as the blade goes through it, not before and not after.
+TEST_F(Choreography, TheBladeIsInTheCutWhenTheBodyParts) {
+    for (const json& entry : entries) {
+        if (!entry.contains("cut")) continue;
+        const Staging& staging = stagings.at(entry["name"]);
+        const json& cut = entry["cut"];
+        const float time = cut["time"];
+        const vec3 cutPoint =
+            nodeAt(staging, staging.victim, cut["joint"].get<std::string>(), time) * vectorOf(cut["position"]);
+        for (const auto& [weapon, attacker] : staging.attackers) {
+            const Reach blade = weaponOf(staging.name, weapon);
+            const vec3 point = glm::inverse(nodeAt(staging, attacker, "Weapon_R", time)) * cutPoint;
+            EXPECT_LT(glm::distance(point, forward * glm::clamp(point.z, blade.guard, blade.tip)), 0.12f)
+                << attacker.clip << " at " << time;
+        }
+    }
 }
 
 TEST_F(Choreography, NobodySinksIntoTheGroundOrJumpsAndTheDeadEndLyingOnIt) {
