@@ -14,9 +14,9 @@ constexpr float rowOverlap = 12; // rows are taller than their pitch, and leave 
 constexpr float cardGap = 2;     // more empty below a row's card
 constexpr float listSlack = 55;  // the room that the analyser leaves below the rows
 // Everything stands left of the board, which no view brings nearer the left edge than about 440 units, nor, from the
-// sides, nearer than that above 60 units below the middle of the screen. The list begins under the character button
-// of the match, ends a little below the middle, and scrolls to the move shown: a taller window shows more of it.
-constexpr float listTop = 340;
+// sides, nearer than that above 60 units below the middle of the screen. The list begins under the steps, ends a
+// little below the middle, and scrolls to the move shown: a taller window shows more of it.
+constexpr float listTop = margin + 2 * toolPitch + (toolPitch - toolSize);
 constexpr float listEndBelowMiddle = 56;
 constexpr float cardBorder = 10;
 
