@@ -31,6 +31,10 @@ Square squareToTap(const cgSimpleMove& move) {
     return castling ? castling->secondFrom : move.to;
 }
 
+bool isLit(const cgSquareScript& square) {
+    return square.mark() == Mark::Target || square.mark() == Mark::Capture;
+}
+
 bool chordPressed(Key key) {
     return (Input::keyHeld(key) && Input::keyPressed(Key::LeftControl)) ||
            (Input::keyHeld(Key::LeftControl) && Input::keyPressed(key));
@@ -39,6 +43,11 @@ bool chordPressed(Key key) {
 } // namespace
 
 void cgChessBoardScript::_pieceDown(Piece piece) {
+    // A tap through one's own figure onto a lit square behind it is not a tap on that figure.
+    if (chessTaken && piece && playerCanMove()) {
+        const Ref<cgSquareScript> aim = squareAimedAt(Input::pointer().position);
+        if (aim && aim != piece->square && isLit(*aim)) return;
+    }
     if (const Ref<figureMover> figure = piece && piece->square ? piece->square->holder()->figure : nullptr) {
         if (figure->thisCharacter) characterTapped.raise(figure->thisCharacter, figure->playerType);
     }
@@ -89,23 +98,48 @@ void cgChessBoardScript::readPointer() {
     _pieceUp(_downPiece);
 }
 
-// What shows on top is what is tapped: a target's beacon, else a figure's body, else the square under the pointer. The
-// middle of a square that the selected piece can take on counts as well, so that a figure standing in front of its
-// victim does not catch the tap.
+// What shows under the pointer is what is tapped: a target's beacon, which shows through everything, else the nearest
+// figure or the square beneath. Once a piece is selected, a lit square counts as well where only other figures of the
+// mover's own side stand in front of it, so that they never catch a tap meant for a target behind them.
 Ref<cgSquareScript> cgChessBoardScript::squareAimedAt(vec2 pixel) const {
     const Ray ray = _camera->screenRay(pixel);
+    if (const Ref<cgSquareScript> beacon = beaconAt(ray)) return beacon;
+
+    std::vector<RayHit> hits = castRayThrough(ray, rayReach);
+    std::erase_if(hits, [&](const RayHit& hit) { return !hit.collider->object().isInside(object()); });
+    if (hits.empty()) return {};
+    if (const Ref<cgSquareScript> behind = litSquareBehindOwnFigures(hits)) return behind;
+    return squareHit(hits.front());
+}
+
+Ref<cgSquareScript> cgChessBoardScript::squareHit(const RayHit& hit) const {
+    const Piece piece = hit.collider->object().getInParents<cgChessPieceScript>();
+    return piece ? piece->square : _findSquareAt(hit.point);
+}
+
+Ref<cgSquareScript> cgChessBoardScript::litSquareBehindOwnFigures(const std::vector<RayHit>& hits) const {
+    if (!_downPiece) return {};
+    for (const RayHit& hit : hits) {
+        const Piece piece = hit.collider->object().getInParents<cgChessPieceScript>();
+        // A tap on the selected figure itself stays on it, or a second tap on a figure would move it.
+        if (piece == _downPiece && hit.collider->drawing) return {};
+        if (piece && piece->white() == _downPiece->white()) continue; // its figure, or the foot of its square
+        const Ref<cgSquareScript> square = squareHit(hit);
+        return square && isLit(*square) ? square : nullptr;
+    }
+    return {};
+}
+
+// A beacon is drawn over everything, so its middle is the square's wherever figures stand.
+Ref<cgSquareScript> cgChessBoardScript::beaconAt(const Ray& ray) const {
     for (const Ref<cgSquareScript>& square : _squares) {
-        if (square->mark() != Mark::Target && square->mark() != Mark::Capture) continue;
+        if (square->mark() != Mark::Target) continue;
         const vec3 centre = square->object().position();
         const vec3 normal = square->object().forward();
         const vec3 onBoard = ray.at(glm::dot(centre - ray.origin, normal) / glm::dot(ray.direction, normal));
         if (glm::distance(onBoard, centre) < beaconReach * square->width()) return square;
     }
-
-    const std::optional<RayHit> hit = castRay(ray, rayReach);
-    if (!hit || !hit->collider->object().isInside(object())) return {};
-    const Piece piece = hit->collider->object().getInParents<cgChessPieceScript>();
-    return piece ? piece->square : _findSquareAt(hit->point);
+    return {};
 }
 
 Ref<cgSquareScript> cgChessBoardScript::_findSquareAt(vec3 point) const {

@@ -30,6 +30,7 @@ class cgChessPieceScript;
 class cgSquareScript;
 class figureMover;
 struct Character;
+struct RayHit;
 
 class cgChessBoardScript : public Component {
 public:
@@ -69,6 +70,8 @@ public:
 
     void _pieceDown(Piece piece);
     void _pieceUp(Piece piece);
+    // None until a piece is tapped, and again once it has moved.
+    Piece selectedPiece() const { return _downPiece; }
     // The square that a tap on that pixel would carry the selected piece to; none beside the board.
     Ref<cgSquareScript> squareAimedAt(vec2 pixel) const;
 
@@ -206,6 +209,9 @@ private:
     void lightTargetsOf(const cgChessPieceScript& piece);
     MovePtr moveOfDrop();
     Ref<cgSquareScript> _findSquareAt(vec3 point) const;
+    Ref<cgSquareScript> beaconAt(const Ray& ray) const;
+    Ref<cgSquareScript> squareHit(const RayHit& hit) const;
+    Ref<cgSquareScript> litSquareBehindOwnFigures(const std::vector<RayHit>& hits) const;
     void dropSelection();
     void skipByTap();
     void _pieceUpping(MovePtr legalMove);

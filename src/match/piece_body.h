@@ -1,5 +1,5 @@
-// PieceBody: beside a proxy, it shapes the proxy's colliders like the figure on its square, so that a tap hits what the
-// player sees. In the 2D view only the square itself is left to tap.
+// PieceBody: beside a proxy, it gives the proxy's body collider the figure on its square, so that a tap on any pixel
+// where the figure is drawn in front takes that piece. In the 2D view only the square itself is left to tap.
 #pragma once
 
 #include "platform/core/component.h"
@@ -10,8 +10,7 @@ class Collider;
 
 class PieceBody : public Component {
 public:
-    Ref<Collider> person;
-    Ref<Collider> horse;
+    Ref<Collider> body;
 
 private:
     void onFrame() override;

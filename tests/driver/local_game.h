@@ -22,6 +22,8 @@ public:
     ~LocalGame() override;
 
     std::string command(const std::string& line) override;
+    // Draws the frame as it stands, without stepping the game.
+    Texture drawFrame();
 
 private:
     struct Easel;
@@ -40,7 +42,6 @@ private:
     void turnWheel(const std::string& notches);
     void pressKeys(const std::string& names);
     void resize(const std::string& size);
-    Texture drawFrame();
     std::string describeFrame();
 
     float speed;

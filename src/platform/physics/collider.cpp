@@ -3,10 +3,12 @@
 #include "platform/core/scene_object.h"
 #include "platform/physics/bullet_bridge.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_hit.h"
 #include "platform/ui/interface.h"
 
 #include <glm/gtx/component_wise.hpp>
 
+#include <algorithm>
 #include <utility>
 
 namespace kestrava {
@@ -55,24 +57,40 @@ std::unique_ptr<btConvexShape> makeBulletShape(const ColliderShape& shape) {
     return std::make_unique<btBoxShape>(toBullet(shape.halfSize));
 }
 
+std::optional<float> Collider::meets(const Ray& ray, float reach) const {
+    if (drawing) return rayMeetsDrawing(ray, *drawing, reach, drawingMargin);
+    const ColliderShape world = worldShape();
+    if (!passesNear(ray, world)) return std::nullopt;
+
+    const auto solid = makeBulletShape(world);
+    const btTransform from(btQuaternion::getIdentity(), toBullet(ray.origin));
+    const btTransform to(btQuaternion::getIdentity(), toBullet(ray.at(reach)));
+    btCollisionObject target;
+    btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
+    btCollisionWorld::rayTestSingle(from, to, &target, solid.get(), toBullet(world.center, world.rotation), result);
+    return result.hasHit() ? std::optional(reach * result.m_closestHitFraction) : std::nullopt;
+}
+
 std::optional<RayHit> castRay(const Ray& ray, float reach, std::uint32_t layerMask) {
     std::optional<RayHit> nearest;
     for (Collider* collider : Collider::allRunning()) {
         if (!(layerMask >> collider->object().layer & 1)) continue;
-        const ColliderShape shape = collider->worldShape();
-        if (!passesNear(ray, shape)) continue;
-
-        const auto solid = makeBulletShape(shape);
-        const btTransform from(btQuaternion::getIdentity(), toBullet(ray.origin));
-        const btTransform to(btQuaternion::getIdentity(), toBullet(ray.at(reach)));
-        btCollisionObject target;
-        btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
-        btCollisionWorld::rayTestSingle(from, to, &target, solid.get(), toBullet(shape.center, shape.rotation), result);
-        if (!result.hasHit()) continue;
-        reach *= result.m_closestHitFraction;
-        nearest = {collider, ray.at(reach), reach};
+        if (const auto distance = collider->meets(ray, reach)) {
+            reach = *distance;
+            nearest = {collider, ray.at(reach), reach};
+        }
     }
     return nearest;
+}
+
+std::vector<RayHit> castRayThrough(const Ray& ray, float reach, std::uint32_t layerMask) {
+    std::vector<RayHit> hits;
+    for (Collider* collider : Collider::allRunning()) {
+        if (!(layerMask >> collider->object().layer & 1)) continue;
+        if (const auto distance = collider->meets(ray, reach)) hits.push_back({collider, ray.at(*distance), *distance});
+    }
+    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    return hits;
 }
 
 } // namespace kestrava

@@ -6,6 +6,7 @@
 #include "platform/core/math.h"
 
 #include <optional>
+#include <vector>
 
 namespace kestrava {
 
@@ -30,9 +31,16 @@ public:
 
     // The shape as it lies in the world.
     ColliderShape worldShape() const;
+    // The distance along the ray, within `reach`, at which it meets this collider.
+    std::optional<float> meets(const Ray& ray, float reach) const;
 
     ColliderShape shape;
     bool trigger;
+    // When set, rays meet this collider only where they meet what the meshes in that object's tree draw in their pose
+    // of the moment, swollen by `drawingMargin` (radians, seen from the ray's origin); its shape then serves bodies
+    // alone.
+    Ref<SceneObject> drawing;
+    float drawingMargin = 0;
 };
 
 struct RayHit {
@@ -43,5 +51,7 @@ struct RayHit {
 
 // The nearest running collider, triggers included, on an object whose layer is in the mask.
 std::optional<RayHit> castRay(const Ray& ray, float reach = 1000, std::uint32_t layerMask = ~0u);
+// Every one that the ray meets, nearest first.
+std::vector<RayHit> castRayThrough(const Ray& ray, float reach = 1000, std::uint32_t layerMask = ~0u);
 
 } // namespace kestrava

@@ -75,8 +75,10 @@ void gatherMeshes(const Camera& camera, DrawList& list) {
     std::size_t detailSpent = 0;
     for (auto& [draw, view] : found) {
         const bool affordable = draw.inView && detailSpent < detailBudget;
-        draw.mesh =
-            view->levels[levelOfDetail(*view, affordable ? apparentSize(camera, lengthOf(draw), draw.distance) : 0)];
+        const std::size_t level =
+            levelOfDetail(*view, affordable ? apparentSize(camera, lengthOf(draw), draw.distance) : 0);
+        draw.mesh = view->levels[level];
+        if (draw.inView) view->levelShown = level;
         if (draw.mesh != view->levels.back()) detailSpent += draw.mesh->triangleCount();
         list.meshes.push_back(std::move(draw));
     }

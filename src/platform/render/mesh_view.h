@@ -18,6 +18,8 @@ public:
     // Levels of detail, finest first, chosen by size on the screen. They all use the same bones.
     std::vector<SharedMesh> levels;
     std::optional<std::size_t> forcedLevel;
+    // The level that the last frame showed, so that a tap meets what the player saw; none until one is drawn.
+    mutable std::optional<std::size_t> levelShown;
     std::vector<Ref<SceneObject>> bones;
     Color tint{1};
     // Figures have a rim light and an outline, and cast shadows but take none. A mesh that is skinned, or is carried

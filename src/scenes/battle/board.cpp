@@ -57,9 +57,7 @@ Ref<SceneObject> pieceTemplate() {
     const Ref<SceneObject> root = SceneObject::createTemplate("Piece");
     root->add<cgChessPieceScript>();
     root->add<Collider>(ColliderShape::box({squareWidth, 0.04f, squareWidth}), true);
-    const Ref<PieceBody> body = root->add<PieceBody>();
-    body->person = root->add<Collider>(ColliderShape::sphere(0.1f), true);
-    body->horse = root->add<Collider>(ColliderShape::sphere(0.1f), true);
+    root->add<PieceBody>()->body = root->add<Collider>(ColliderShape::sphere(0.1f), true);
     return root;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/simulation.h"
+#include "platform/render/mesh_view.h"
 #include "support/scene_test.h"
 
 namespace kestrava {
@@ -31,6 +32,56 @@ TEST_F(PhysicsTest, ARayFindsTheNearestRunningColliderOfItsLayers) {
     EXPECT_FALSE(castRay(down, 7));
     post->setEnabled(false);
     EXPECT_NEAR(castRay(down)->distance, 10, 0.02f);
+}
+
+// An upright square a metre wide, from (x, y) to (x + 1, y + 1), on one bone.
+SharedMesh squareAt(float x, float y) {
+    MeshPart part;
+    for (const vec2& corner : {vec2(0, 0), vec2(1, 0), vec2(1, 1), vec2(0, 1)})
+        part.vertices.push_back({.position = {x + corner.x, y + corner.y, 0}, .normal = -axis::forward});
+    part.indices = {0, 1, 2, 0, 2, 3};
+    return std::make_shared<Mesh>(std::vector{part}, std::vector{mat4(1)});
+}
+
+TEST_F(PhysicsTest, AColliderOnADrawingMeetsRaysWhereItsMeshesArePosedAndShown) {
+    // The figure's bone has carried its square two metres to the right; a wall stands behind it.
+    const Ref<SceneObject> figure = SceneObject::create("Figure");
+    const Ref<SceneObject> bone = figure->addChild("Bone");
+    bone->setLocalPosition({2, 0, 0});
+    const Ref<MeshView> view = figure->add<MeshView>(squareAt(-0.5f, 0));
+    view->bones = {bone};
+    const Ref<Collider> body = make<Collider>("Proxy", ColliderShape::sphere(0.1f), true);
+    body->drawing = figure;
+    const auto wall = make<Collider>("Wall", ColliderShape::box({20, 20, 1}, {0, 0, 5.5f}));
+    step();
+
+    const auto from = [](float x, float y) { return Ray{{x, y, -10}, axis::forward}; };
+    EXPECT_EQ(castRay(from(2, 0.5f))->collider, body);
+    EXPECT_NEAR(castRay(from(2, 0.5f))->distance, 10, 1e-4f);
+    EXPECT_EQ(castRay(from(0, 0.5f))->collider, wall) << "where the square lies at rest";
+    EXPECT_FALSE(castRay(from(2, 0.5f), 9)) << "beyond the reach";
+    const std::vector<RayHit> through = castRayThrough(from(2, 0.5f));
+    ASSERT_EQ(through.size(), 2u);
+    EXPECT_EQ(through[0].collider, body);
+    EXPECT_EQ(through[1].collider, wall);
+
+    // Just beside its edge, within the margin at that distance and then without one.
+    body->drawingMargin = 0.01f; // a tenth of a metre at ten metres
+    EXPECT_EQ(castRay(from(2.58f, 0.5f))->collider, body);
+    EXPECT_EQ(castRay(from(2.62f, 0.5f))->collider, wall);
+    body->drawingMargin = 0;
+    EXPECT_EQ(castRay(from(2.52f, 0.5f))->collider, wall);
+
+    // Of two levels of detail, the one last shown is what a ray meets; before any is shown, either.
+    view->levels.push_back(squareAt(-0.5f, 3));
+    EXPECT_EQ(castRay(from(2, 3.5f))->collider, body);
+    EXPECT_EQ(castRay(from(2, 0.5f))->collider, body);
+    view->levelShown = 1;
+    EXPECT_EQ(castRay(from(2, 3.5f))->collider, body);
+    EXPECT_EQ(castRay(from(2, 0.5f))->collider, wall);
+
+    figure->setActive(false);
+    EXPECT_EQ(castRay(from(2, 3.5f))->collider, wall) << "a hidden figure";
 }
 
 TEST_F(PhysicsTest, AJointedChainFallsHoldsTogetherAndComesToRestOnTheGround) {
