@@ -21,7 +21,12 @@ constexpr std::int32_t nobody = 0;
 HostedRoom::HostedRoom(Transport& transport, std::string name, wire::RoomOptions roomOptions)
     : transport(transport),
       options(std::move(roomOptions)),
-      lobbyListing{.name = std::move(name), .visible = options.visible, .open = options.open} {
+      lobbyListing{.name = std::move(name),
+                   .visible = options.visible,
+                   .open = options.open,
+                   .maxPlayers = options.maxPlayers,
+                   .playerTimeToLive = options.playerTimeToLive,
+                   .emptyRoomTimeToLive = options.emptyRoomTimeToLive} {
     for (const auto& key : options.lobbyKeys) {
         if (const auto found = options.properties.find(key); found != options.properties.end())
             lobbyListing.properties.insert(*found);
@@ -67,7 +72,7 @@ void HostedRoom::readmit(Seat& seat, ClientId client, std::int32_t lastSerialSee
 void HostedRoom::greet(const Seat& seat, std::int32_t lastSerialSeen) {
     wire::Room room{.name = lobbyListing.name, .options = options};
     for (const Seat& each : seats) room.players.push_back(each.player);
-    transport.send(*seat.client, wire::RoomJoined{std::move(room), seat.player.actor, seat.secret});
+    transport.send(*seat.client, wire::RoomJoined{std::move(room), seat.player.actor, seat.secret, lastSerial});
 
     for (const auto& call : keptCalls) {
         if (call.serial > lastSerialSeen && call.sender != seat.player.actor) transport.send(*seat.client, call);

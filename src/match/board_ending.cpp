@@ -8,6 +8,7 @@
 #include "match/menu_controller.h"
 #include "match/modes_controller.h"
 #include "match/square_script.h"
+#include "online/network_manager.h"
 #include "platform/core/log.h"
 #include "player/experience_accounter.h"
 
@@ -51,8 +52,13 @@ BattleResult cgChessBoardScript::localResult(bool whiteWins, bool blackWins) con
     return humanPlays(whiteWins) || !humanPlays(blackWins) ? BattleResult::Win : BattleResult::Lose;
 }
 
+// Online, a game begins only once both players are seated and the match is set up.
+bool cgChessBoardScript::gameBegan() const {
+    return !online() || (networkManager && networkManager->matchSetUp());
+}
+
 void cgChessBoardScript::_gameOver(bool whiteWins, bool blackWins) {
-    if (_gameEnded) return;
+    if (_gameEnded || !gameBegan()) return;
     const BattleResult result = localResult(whiteWins, blackWins);
     SetGameEnded();
     Log::debug("_____");
@@ -63,7 +69,7 @@ void cgChessBoardScript::_gameOver(bool whiteWins, bool blackWins) {
 }
 
 bool cgChessBoardScript::endBattle(BattleResult result) {
-    if (_gameEnded) return false;
+    if (_gameEnded || !gameBegan()) return false;
     SetGameEnded();
     battleEnded.raise(result);
     return true;

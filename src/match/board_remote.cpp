@@ -1,6 +1,7 @@
 // The remote calls of an online match. A move is never made here first: it goes to both players, and each makes it as
-// it arrives, the sender at once. What the other player sends is checked against the live board; anything that could
-// not have come from a fair opponent at that moment is logged and dropped.
+// it arrives, the sender at once. A call counts only from the opponent seated when the match was set up, or from this
+// player, and only at a moment of the match when it can come (remote_call_rules.h); what it carries is then checked
+// against the live board. Anything that could not have come from a fair opponent at that moment is logged and dropped.
 #include "chess/board.h"
 #include "figures/fatality_controller.h"
 #include "figures/second_scene_position_controller.h"
@@ -8,6 +9,7 @@
 #include "match/game_manager.h"
 #include "match/menu_controller.h"
 #include "match/promotion_controller.h"
+#include "match/remote_call_rules.h"
 #include "online/network_manager.h"
 #include "platform/core/log.h"
 #include "platform/realtime/remote_call_view.h"
@@ -37,6 +39,19 @@ bool isSquare(Byte square) {
 
 void dropped(const char* call, int sender, const char* why) {
     Log::debug("Dropped the remote call {} of player {}: {}", call, sender, why);
+}
+
+// Registers a receiver that runs only for a call that counts at this moment of the match, from its sender.
+template <class... Args>
+void receiveCounted(RemoteCallView& view, Ref<cgChessBoardScript> board, const char* call, auto run,
+                    std::function<bool()> ready = {}) {
+    view.receive<Args...>(
+        call,
+        [board, call, run](int sender, const Args&... arguments) {
+            if (const char* why = board->whyDroppedNow(call, sender)) return dropped(call, sender, why);
+            run(sender, arguments...);
+        },
+        std::move(ready));
 }
 
 // The fields that every kind of received move carries alike.
@@ -74,12 +89,8 @@ void cgChessBoardScript::listenForRemoteCalls() {
 
 void cgChessBoardScript::listenForMoves(RemoteCallView& view, const std::function<bool()>& afterTheTurn) {
     const Ref<cgChessBoardScript> self(this);
-    view.receive<wire::None, std::int32_t>("start", [self](int sender, wire::None, std::int32_t mode) {
-        const bool own = self->networkManager && sender == self->networkManager->client().localActor();
-        if (!own && !self->isOpponent(sender)) return dropped("start", sender, "not a player of the room");
+    receiveCounted<wire::None, std::int32_t>(view, self, "start", [self](int sender, wire::None, std::int32_t mode) {
         if (mode != static_cast<int>(BoardMode::Multiplayer)) return dropped("start", sender, "another mode");
-        // Both players send one; once the game is under way a late one would wipe it out.
-        if (!self->GetMoves().empty() || self->turnUnderWay() || self->_gameEnded) return;
         self->start({}, BoardMode::Multiplayer);
     });
 
@@ -91,8 +102,8 @@ void cgChessBoardScript::listenForMoves(RemoteCallView& view, const std::functio
                                    captured, promotioned, promotionedType, val),
                           fatalityIndex);
     };
-    view.receive<Byte, Byte, Byte, bool, Byte, Byte, std::int32_t, std::int32_t>("RPC_makeSimpleMove", simpleMove,
-                                                                                 afterTheTurn);
+    receiveCounted<Byte, Byte, Byte, bool, Byte, Byte, std::int32_t, std::int32_t>(view, self, "RPC_makeSimpleMove",
+                                                                                   simpleMove, afterTheTurn);
 
     const auto castlingMove = [self](int sender, Byte captured, Byte from, Byte positional, Byte secondFrom,
                                      Byte secondTo, bool promotioned, Byte promotionedType, Byte to, std::int32_t val,
@@ -105,8 +116,8 @@ void cgChessBoardScript::listenForMoves(RemoteCallView& view, const std::functio
                                    captured, promotioned, promotionedType, val),
                           fatalityIndex);
     };
-    view.receive<Byte, Byte, Byte, Byte, Byte, bool, Byte, Byte, std::int32_t, std::int32_t>(
-        "RPC_makeCaslingMove", castlingMove, afterTheTurn);
+    receiveCounted<Byte, Byte, Byte, Byte, Byte, bool, Byte, Byte, std::int32_t, std::int32_t>(
+        view, self, "RPC_makeCaslingMove", castlingMove, afterTheTurn);
 
     const auto enPassantMove = [self](int sender, Byte captured, Byte from, Byte positional, Byte attackSquare,
                                       bool promotioned, Byte promotionedType, Byte to, std::int32_t val,
@@ -119,18 +130,16 @@ void cgChessBoardScript::listenForMoves(RemoteCallView& view, const std::functio
                      captured, promotioned, promotionedType, val),
             fatalityIndex);
     };
-    view.receive<Byte, Byte, Byte, Byte, bool, Byte, Byte, std::int32_t, std::int32_t>("RPC_makeEnPassantMove",
-                                                                                       enPassantMove, afterTheTurn);
+    receiveCounted<Byte, Byte, Byte, Byte, bool, Byte, Byte, std::int32_t, std::int32_t>(
+        view, self, "RPC_makeEnPassantMove", enPassantMove, afterTheTurn);
 }
 
 void cgChessBoardScript::listenForTurnExtras(RemoteCallView& view, const std::function<bool()>& afterTheTurn) {
     const Ref<cgChessBoardScript> self(this);
-    view.receive<std::int32_t, std::int32_t>(
-        "SetFatalityData",
+    receiveCounted<std::int32_t, std::int32_t>(
+        view, self, "SetFatalityData",
         [self](int sender, std::int32_t place, std::int32_t rotation) {
             const Ref<SecondScenePositionController> arena = self->_scenePositionController;
-            if (!self->isOpponent(sender) || !self->movesNow(sender))
-                return dropped("SetFatalityData", sender, "not the player to move");
             if (!arena || place < 0 || place >= std::ssize(arena->secondSceneFatalitiesData) || rotation < 0 ||
                 rotation >= fullCircle)
                 return dropped("SetFatalityData", sender, "no such place in the arena");
@@ -138,17 +147,15 @@ void cgChessBoardScript::listenForTurnExtras(RemoteCallView& view, const std::fu
         },
         afterTheTurn);
 
-    view.receive<Byte, Byte>(
-        "SetPromotionChoosing",
+    receiveCounted<Byte, Byte>(
+        view, self, "SetPromotionChoosing",
         [self](int sender, Byte from, Byte to) {
             cgChessBoardScript& board = *self;
-            if (!board.promotionController || board._gameEnded) return;
-            if (!board.movesNow(sender)) return dropped("SetPromotionChoosing", sender, "not the player to move");
+            if (!board.promotionController) return;
             const bool promotes = isSquare(from) && isSquare(to) &&
                                   chess::typeOf(board._abstractBoard->squares[from]) == chess::pawn &&
                                   board._abstractBoard->promotes(cgSimpleMove(from, to));
-            if (!promotes || board.promotionController->figureChoosing)
-                return dropped("SetPromotionChoosing", sender, "no promotion");
+            if (!promotes) return dropped("SetPromotionChoosing", sender, "no promotion");
             board.remote.promotingActor = sender;
             board.remote.promotionFrom = from;
             board.remote.promotionTo = to;
@@ -157,63 +164,55 @@ void cgChessBoardScript::listenForTurnExtras(RemoteCallView& view, const std::fu
         afterTheTurn);
 
     // Never waits: the turn that it ends is waiting for it.
-    view.receive<std::int32_t>("SetPromotionIndex", [self](int sender, std::int32_t choice) {
+    receiveCounted<std::int32_t>(view, self, "SetPromotionIndex", [self](int sender, std::int32_t choice) {
         cgChessBoardScript& board = *self;
-        // On the chooser's side the choice has been made already.
-        if (!board.isOpponent(sender)) return;
         const bool choosable = choice >= chess::rook && choice <= chess::queen && choice != chess::pawn;
-        if (!board.promotionPending() || sender != board.remote.promotingActor || !choosable)
-            return dropped("SetPromotionIndex", sender, "no such choice pending");
+        if (!choosable) return dropped("SetPromotionIndex", sender, "no such choice");
         board.promotionController->curFigureIndex = choice;
         board._abstractBoard->curPromotion = static_cast<PieceCode>(choice);
         board.promotionController->figureChoosing = false;
     });
 
-    view.receive<>("SkipAnimations", [self](int sender) {
-        if (self->isOpponent(sender) && self->figureMoving()) self->SkipAnimations();
+    receiveCounted<>(view, self, "SkipAnimations", [self](int) {
+        if (self->figureMoving()) self->SkipAnimations();
     });
-    view.receive<>("SkipAnimationsMultiplayer", [self](int sender) {
-        if (self->isOpponent(sender) && self->fatalityController && self->fatalityController->InFatality)
+    receiveCounted<>(view, self, "SkipAnimationsMultiplayer", [self](int) {
+        if (self->fatalityController && self->fatalityController->InFatality)
             self->fatalityController->SkipAnimations();
     });
 }
 
 void cgChessBoardScript::listenForOffers(RemoteCallView& view, const std::function<bool()>& afterTheTurn) {
     const Ref<cgChessBoardScript> self(this);
-    view.receive<>(
-        "RPC_OfferDraw",
-        [self](int sender) {
-            if (!self->isOpponent(sender) || self->_gameEnded) return dropped("RPC_OfferDraw", sender, "no game");
+    receiveCounted<>(
+        view, self, "RPC_OfferDraw",
+        [self](int) {
             self->remote.offerReceived = true;
             if (self->menuController) self->menuController->OpenMultiplayerOfferDrawConcede();
         },
         afterTheTurn);
-    view.receive<>(
-        "RPC_OpenOfferDrawScreen",
-        [self](int sender) {
+    // Either we accept their offer, or they accept ours.
+    receiveCounted<>(
+        view, self, "RPC_OpenOfferDrawScreen",
+        [self](int) {
             cgChessBoardScript& board = *self;
-            // Either we accept their offer, or they accept ours.
-            const bool agreed = board.isOpponent(sender) ? board.remote.offerSent : board.remote.offerReceived;
-            if (!agreed) return dropped("RPC_OpenOfferDrawScreen", sender, "no offer is open");
             board.remote = {};
             if (!board.endBattle(BattleResult::Tie)) return;
             board.endReason = "Drawn by agreement";
             if (board.menuController) board.menuController->MultiplayerOpenDrawScreen();
         },
         afterTheTurn);
-    view.receive<>(
-        "RPC_OpenOfferDrawRefused",
-        [self](int sender) {
-            if (!self->isOpponent(sender) || !self->remote.offerSent)
-                return dropped("RPC_OpenOfferDrawRefused", sender, "no offer is open");
+    receiveCounted<>(
+        view, self, "RPC_OpenOfferDrawRefused",
+        [self](int) {
             self->remote.offerSent = false;
-            if (self->menuController && !self->_gameEnded) self->menuController->OpenMultiplayerDrawRefusedScreen();
+            if (self->menuController) self->menuController->OpenMultiplayerDrawRefusedScreen();
         },
         afterTheTurn);
-    view.receive<>(
-        "RPC_OpenVictoryScreen",
-        [self](int sender) {
-            if (!self->isOpponent(sender)) return dropped("RPC_OpenVictoryScreen", sender, "not the opponent");
+    // The opponent has conceded.
+    receiveCounted<>(
+        view, self, "RPC_OpenVictoryScreen",
+        [self](int) {
             if (!self->endBattle(BattleResult::Win)) return;
             self->endReason = "Your opponent conceded";
             if (self->menuController) self->menuController->OpenWinScreen();
@@ -225,18 +224,27 @@ bool cgChessBoardScript::remoteCallsWait() const {
     return turnUnderWay();
 }
 
-bool cgChessBoardScript::isOpponent(int sender) const {
-    if (!networkManager) return false;
-    const wire::Player* enemy = networkManager->EnemyPlayer();
-    return enemy && enemy->actor == sender && sender != networkManager->client().localActor();
+CallSender cgChessBoardScript::senderOf(int actor) const {
+    if (!networkManager || actor <= 0) return CallSender::Stranger;
+    if (actor == networkManager->client().localActor()) return CallSender::Self;
+    return actor == networkManager->seatedOpponent() ? CallSender::Opponent : CallSender::Stranger;
 }
 
-bool cgChessBoardScript::movesNow(int sender) const {
-    if (!networkManager) return false;
-    const bool own = sender == networkManager->client().localActor();
-    if (!own && !isOpponent(sender)) return false;
-    const bool senderIsWhite = own == GameManager::WhiteSide;
-    return !_gameEnded && senderIsWhite == _abstractBoard->WhiteTurnToMove();
+const char* cgChessBoardScript::whyDroppedNow(std::string_view call, int actor) const {
+    const CallSender sender = senderOf(actor);
+    const bool ours = sender == CallSender::Self;
+    const bool senderIsWhite = ours == GameManager::WhiteSide;
+    const MatchMoment moment{
+        .setUp = networkManager && networkManager->matchSetUp(),
+        .madeBeforeArrival = remoteCallView && remoteCallView->callPredatesArrival(),
+        .over = _gameEnded,
+        .underWay = _abstractBoard && (!GetMoves().empty() || turnUnderWay()),
+        .senderToMove = _abstractBoard && senderIsWhite == _abstractBoard->WhiteTurnToMove(),
+        .promotionPending = promotionPending(),
+        .promotionBySender = remote.promotingActor == actor,
+        .offerToSender = ours ? remote.offerReceived : remote.offerSent,
+    };
+    return whyDropped(call, sender, moment);
 }
 
 void cgChessBoardScript::sendStart() {
@@ -284,8 +292,6 @@ void cgChessBoardScript::CreateRPCMove(const cgSimpleMove& move) {
 
 // The move that is made is the live board's own legal move with the same squares and kind, never the peer's record.
 void cgChessBoardScript::receiveMove(int sender, const MovePtr& sent, int fatalityIndex) {
-    if (_gameEnded) return;
-    if (!movesNow(sender)) return dropped("move", sender, "not the player to move");
     MovePtr legal;
     const cgSimpleMove& wanted = *sent;
     for (const MovePtr& candidate : _abstractBoard->findStrictLegalMoves(_abstractBoard->WhiteTurnToMove())) {

@@ -27,6 +27,7 @@ class RemoteCallView;
 class SecondScenePositionController;
 class Text;
 class cgChessPieceScript;
+enum class CallSender;
 class cgSquareScript;
 class figureMover;
 struct Character;
@@ -103,8 +104,10 @@ public:
     void OnTimeOut();
     // Neither for a draw.
     void _gameOver(bool whiteWins, bool blackWins);
-    // Ends the game with that result for the local player, and raises `battleEnded`. False if it had ended already.
+    // Ends the game with that result for the local player, and raises `battleEnded`. False if it had ended already, or
+    // had never begun.
     bool endBattle(BattleResult result);
+    bool gameBegan() const;
     // Stops everything that belongs to a running game, and reports nothing.
     void SetGameEnded();
     bool gameEnded() const { return _gameEnded; }
@@ -139,6 +142,8 @@ public:
     void Multiplayer_OpenVictoryScreen();
     void SendRPCSkip();
     void SendSkipByTap();
+    // Why that call of that player would be dropped at this moment, or null when it counts.
+    const char* whyDroppedNow(std::string_view call, int actor) const;
 
     // ---- For the developer's plain board (standalone.cpp)
 
@@ -246,8 +251,7 @@ private:
     void sendMove(const MovePtr& move);
     void CreateRPCMove(const cgSimpleMove& move);
     void receiveMove(int sender, const MovePtr& move, int fatalityIndex);
-    bool isOpponent(int sender) const;
-    bool movesNow(int sender) const;
+    CallSender senderOf(int actor) const;
     bool remoteCallsWait() const;
     // The receivers of listenForRemoteCalls: moves and the start; cinematics, promotions and skips; offers and ends.
     void listenForMoves(RemoteCallView& view, const std::function<bool()>& afterTheTurn);

@@ -73,6 +73,7 @@ void NetworkManager::onDestroy() {
 
 void NetworkManager::Search() {
     searchWanted = true;
+    passedOver.clear();
     searchStarted = Clock::now();
     Connect();
 }
@@ -81,6 +82,7 @@ void NetworkManager::CancelSearch() {
     if (matchUnderWay) return;
     searchWanted = connectPressed = false;
     nextSearch.reset();
+    joining.reset();
     outage.reset();
     client().leaveRoom(false);
     setActive(looking_random_player_panel, false);
@@ -177,23 +179,54 @@ void NetworkManager::onLobbyJoined() {
     client().listRooms(SqlLobbyFilter());
 }
 
-std::optional<std::string> chooseRoom(const std::vector<wire::RoomListing>& rooms, int scene, int clan, int mode) {
+namespace {
+
+// What every room that the game makes for a match carries, whoever made it: room for two, a seat and the room kept for
+// as long as the service allows, and only the place, the creator's clan and the clock, as 32-bit integers. Those must
+// be this player's place and clock, and another clan.
+bool madeForThisMatch(std::int32_t maxPlayers, std::int32_t playerTimeToLive, std::int32_t emptyRoomTimeToLive,
+                      const wire::Properties& properties, int scene, int clan, int mode) {
+    if (maxPlayers != NetworkManager::MAX_PLAYERS_IN_ROOM || playerTimeToLive != wire::unlimited ||
+        emptyRoomTimeToLive != wire::unlimited || properties.size() != 3)
+        return false;
+    const auto itsClan = integer(properties, PropertyKey::COLOR_ARMY);
+    return integer(properties, PropertyKey::ENVIRONMENT) == scene && itsClan && *itsClan != clan &&
+           integer(properties, PropertyKey::GameMode) == mode;
+}
+
+} // namespace
+
+std::optional<std::string> chooseRoom(const std::vector<wire::RoomListing>& rooms, int scene, int clan, int mode,
+                                      const std::set<std::string, std::less<>>& passedOver) {
     for (const wire::RoomListing& room : rooms) {
-        if (!room.visible || !room.open) continue;
-        const auto itsScene = integer(room.properties, PropertyKey::ENVIRONMENT);
-        const auto itsClan = integer(room.properties, PropertyKey::COLOR_ARMY);
-        const auto itsMode = integer(room.properties, PropertyKey::GameMode);
-        if (itsScene == scene && itsClan && *itsClan != clan && itsMode == mode) return room.name;
+        if (room.visible && room.open && !passedOver.contains(room.name) &&
+            madeForThisMatch(room.maxPlayers, room.playerTimeToLive, room.emptyRoomTimeToLive, room.properties, scene,
+                             clan, mode))
+            return room.name;
     }
     return std::nullopt;
 }
 
+bool fitsTheMatch(const wire::Room& room, int localActor, int scene, int clan, int mode) {
+    const wire::RoomOptions& options = room.options;
+    std::vector<std::string> shown = options.lobbyKeys;
+    std::ranges::sort(shown);
+    if (!options.visible || shown != std::vector<std::string>{"C0", "C1", "C6"} || room.players.size() != 2 ||
+        !madeForThisMatch(options.maxPlayers, options.playerTimeToLive, options.emptyRoomTimeToLive, options.properties,
+                          scene, clan, mode))
+        return false;
+    const auto creator =
+        std::ranges::find_if(room.players, [&](const wire::Player& player) { return player.actor != localActor; });
+    return creator != room.players.end() && integer(creator->properties, PropertyKey::COLOR_ARMY) ==
+                                                integer(options.properties, PropertyKey::COLOR_ARMY);
+}
+
 void NetworkManager::onRoomList(const std::vector<wire::RoomListing>& rooms) {
     if (!searching()) return;
-    const auto chosen =
-        chooseRoom(rooms, environment_scene_id, PlayerData::ColorIndex, static_cast<int>(ModesController::CurrentMode));
-    if (chosen)
-        client().joinRoom(*chosen);
+    joining = chooseRoom(rooms, environment_scene_id, PlayerData::ColorIndex,
+                         static_cast<int>(ModesController::CurrentMode), passedOver);
+    if (joining)
+        client().joinRoom(*joining);
     else
         CreateRoom();
 }
@@ -201,6 +234,7 @@ void NetworkManager::onRoomList(const std::vector<wire::RoomListing>& rooms) {
 // A room that filled up or was created meanwhile: look again.
 void NetworkManager::onRefused(wire::Refusal reason) {
     Log::debug("The room service refused a request ({}); searching again", static_cast<int>(reason));
+    joining.reset();
     if (searching()) searchAgainSoon();
 }
 
@@ -214,12 +248,26 @@ void NetworkManager::onRoomJoined() {
     const bool rejoined = std::exchange(rejoinCalled, false);
     if (rejoined) lineIsBack();
     nextSearch.reset();
+    const std::optional<std::string> chosen = std::exchange(joining, std::nullopt);
+    if (chosen && !matchUnderWay &&
+        !fitsTheMatch(*client().room(), client().localActor(), environment_scene_id, PlayerData::ColorIndex,
+                      static_cast<int>(ModesController::CurrentMode)))
+        return passOver(*chosen);
     if (matchUnderWay)
         opponentAsFoundAgain();
     else if (roomIsFull())
         fillRoom();
     else if (rejoined && searching())
         lookAgainAfterAbsence();
+}
+
+// A room that the lobby showed as fit turned out to be another kind inside: it is left, and never chosen again in
+// this search.
+void NetworkManager::passOver(const std::string& room) {
+    Log::debug("The room {} is not made for this match; searching on", room);
+    passedOver.insert(room);
+    client().leaveRoom(false);
+    JoiningRandomRoom();
 }
 
 // Back alone in the room that this player waits in. While the line was down the service may have counted the room
@@ -282,6 +330,7 @@ void NetworkManager::setUpMatch(GameManager& manager) {
     const bool enemyIsWhite = enemy.actor < client().localActor();
     GameManager::WhiteSide = !enemyIsWhite;
     matchUnderWay = true;
+    opponentActor = enemy.actor;
 
     if (const Ref<BoardCreator> creator = manager.object().get<BoardCreator>())
         creator->CreateBoard(manager.firstColor->selected(), manager.secondColor->selected(), enemyIsWhite ? 1 : 2);

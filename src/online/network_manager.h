@@ -5,6 +5,7 @@
 #include "platform/realtime/room_listener.h"
 
 #include <chrono>
+#include <set>
 
 namespace kestrava {
 
@@ -12,9 +13,14 @@ class GameManager;
 class Text;
 class cgChessBoardScript;
 
-// The first room of the list that a player of that clan may join for a match at that place on that clock: open,
-// visible, made by a player of another clan, and carrying all three properties as 32-bit integers.
-std::optional<std::string> chooseRoom(const std::vector<wire::RoomListing>& rooms, int scene, int clan, int mode);
+// The first room of the list that a player of that clan may join for a match at that place on that clock, leaving out
+// those passed over already: open, visible, made as the game makes its rooms, by a player of another clan.
+std::optional<std::string> chooseRoom(const std::vector<wire::RoomListing>& rooms, int scene, int clan, int mode,
+                                      const std::set<std::string, std::less<>>& passedOver = {});
+
+// Whether the room just joined is what its listing promised, inside too: made as the game makes its rooms, with
+// nothing the lobby does not show, and holding this player and a creator of the clan that the room names.
+bool fitsTheMatch(const wire::Room& room, int localActor, int scene, int clan, int mode);
 
 // After a line lost in that room: true to reconnect and take the seat again, false only to reconnect. `minimumTime` is
 // compared with the room's times to live, `persistent` tells that the room outlives its players.
@@ -55,6 +61,10 @@ public:
     void setUpMatch(GameManager& manager);
 
     bool searching() const { return searchWanted && !matchUnderWay; }
+    // Both players were seated in a room that the game makes, and the match was set up; it stays so to the end.
+    bool matchSetUp() const { return matchUnderWay; }
+    // The actor number of the opponent seated then; 0 before.
+    int seatedOpponent() const { return opponentActor; }
     bool tryingToReconnect() const { return outage.has_value(); }
     // The match cannot go on until a lost line, this player's or the opponent's, is back: no clock runs. An absence
     // of the opponent counts only once it has lasted, for a player whose game has just ended leaves the same way.
@@ -113,6 +123,7 @@ private:
     bool roomIsFull() const;
     void fillRoom();
     void opponentAsFoundAgain();
+    void passOver(const std::string& room);
     void lookAgainAfterAbsence();
     void searchAgainSoon();
     void attemptReconnect();
@@ -124,8 +135,12 @@ private:
 
     bool searchWanted = false;
     bool matchUnderWay = false;
+    int opponentActor = 0;
     std::optional<Outage> outage;
     std::optional<Clock::time_point> nextSearch;
+    // The room asked for, until it is joined or refused.
+    std::optional<std::string> joining;
+    std::set<std::string, std::less<>> passedOver;
     Clock::time_point searchStarted;
     std::optional<Clock::time_point> opponentAwaySince; // the opponent's line is lost, and the seat kept
 };

@@ -19,13 +19,15 @@ public:
     static inline bool RoleFlagMode = true;
     static inline JoystickType CurJoystick = JoystickType::Solid;
 
-    // Volumes run from 0 to 1.
+    // Volumes run from 0 to 1. Muting silences the game and leaves them as they are, for the sound to come back at.
     static inline float GlobalVolume = 1;
     static inline float MusicVolume = 0.5f;
     static inline float SfxVolume = 0.5f;
     static inline bool IsMuted = false;
-    static float effectsLoudness() { return GlobalVolume * SfxVolume; }
-    static float musicLoudness() { return GlobalVolume * MusicVolume; }
+    static float effectsLoudness() { return IsMuted ? 0 : GlobalVolume * SfxVolume; }
+    static float musicLoudness() { return IsMuted ? 0 : GlobalVolume * MusicVolume; }
+    // Whether the game makes no sound at all, muted or with the overall volume at nothing.
+    static bool silent() { return IsMuted || GlobalVolume == 0; }
     static void loadAudio();
     static void saveVolumes();
     static constexpr const char* muteKey = "IsMuted";

@@ -64,11 +64,11 @@ void SoundController::change(float& volume, float sliderValue) {
 void MuteToggleController::onCreate() {
     _toggle = object().get<Toggle>();
     _toggle->changed.add(this, &MuteToggleController::OnToggleChanged);
-    show(Settings::IsMuted);
+    show(Settings::silent());
 }
 
 void MuteToggleController::onPhysicsStep() {
-    show(Settings::GlobalVolume == 0);
+    show(Settings::silent());
 }
 
 void MuteToggleController::show(bool isMuted) {
@@ -77,20 +77,23 @@ void MuteToggleController::show(bool isMuted) {
 }
 
 void MuteToggleController::OnToggleChanged(bool isSoundOn) {
-    Settings::IsMuted = !isSoundOn;
-    SettingsStore::setInt(Settings::muteKey, Settings::IsMuted);
     isSoundOn ? RestoreVolume() : ApplyMute();
+    SettingsStore::setInt(Settings::muteKey, Settings::IsMuted);
     soundController->ApplyVolumes();
     ApplyVisualState(Settings::IsMuted);
 }
 
+// The volumes stay, on their sliders and in the store: moving one while muted changes what the sound comes back at.
 void MuteToggleController::ApplyMute() {
-    _lastGlobalVolume = std::exchange(Settings::GlobalVolume, 0);
+    Settings::IsMuted = true;
 }
 
 void MuteToggleController::RestoreVolume() {
-    Settings::GlobalVolume = _lastGlobalVolume > 0 ? _lastGlobalVolume : 1;
-    soundController->LoadSettings(); // the slider may stand at 0 by now
+    Settings::IsMuted = false;
+    if (Settings::GlobalVolume > 0) return;
+    // Sound at no volume would be no sound: it comes back whole.
+    Settings::GlobalVolume = 1;
+    soundController->LoadSettings(); // the slider follows, and stores it
 }
 
 void MuteToggleController::ApplyVisualState(bool isMuted) {

@@ -32,7 +32,7 @@ private:
     void change(float& volume, float sliderValue);
 };
 
-// On a Toggle, which is on while there is sound.
+// On a Toggle, which is on while there is sound. Muting keeps the volumes, and the switch's state outlasts the game.
 class MuteToggleController : public Component {
 public:
     void OnToggleChanged(bool isSoundOn);
@@ -51,7 +51,6 @@ private:
     void show(bool isMuted);
 
     Ref<Toggle> _toggle;
-    float _lastGlobalVolume = 1;
 };
 
 class SliderPercents : public Component {

@@ -63,10 +63,18 @@ void UIObjectsSetupper::onFirstFrame() {
 
 void UIObjectsSetupper::SetupProfileImageUI() {
     setActive(profileImage, GameSettingsScript::ProfileImage);
+    setupPlayersCard();
 }
 
 void UIObjectsSetupper::SetupPlayerNameUI() {
     setActive(playerName, GameSettingsScript::PlayerName);
+    setupPlayersCard();
+}
+
+// An empty card would be a box of nothing.
+void UIObjectsSetupper::setupPlayersCard() {
+    for (const Ref<SceneObject>& part : playersCard)
+        setActive(part, GameSettingsScript::ProfileImage || GameSettingsScript::PlayerName);
 }
 
 void UIObjectsSetupper::SetupFixedCameraIconUI() {

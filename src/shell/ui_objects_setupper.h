@@ -66,11 +66,14 @@ public:
     Ref<SceneObject> fixedCameraIcon;
     Ref<SceneObject> timer;
     Ref<SceneObject> roleFlagMode;
+    // What holds the profile image and the player name, and what goes with it: shown while either of the two is.
+    std::vector<Ref<SceneObject>> playersCard;
     Ref<JoystickTypeSetupper> joystickTypeSetupper;
     Ref<CharecterIconsTypeSetupper> iconsTypeSetupper;
 
 private:
     void onFirstFrame() override;
+    void setupPlayersCard();
 };
 
 } // namespace kestrava

@@ -8,7 +8,7 @@
 
 namespace kestrava::wire {
 
-inline constexpr std::int32_t protocolVersion = 1;
+inline constexpr std::int32_t protocolVersion = 2;
 inline constexpr std::uint16_t defaultAccountsPort = 7443;
 inline constexpr std::uint16_t defaultRoomsPort = 7444;
 inline constexpr std::size_t maxRequestBytes = 256 * 1024;
@@ -58,13 +58,16 @@ struct Room {
     bool isFull() const { return std::ssize(players) >= options.maxPlayers; }
 };
 
-// A room as the lobby shows it.
+// A room as the lobby shows it: its options, with only the properties that the lobby shows.
 struct RoomListing {
     std::string name;
     bool visible = true;
     bool open = true;
+    std::int32_t maxPlayers = 2;
+    std::int32_t playerTimeToLive = 0;
+    std::int32_t emptyRoomTimeToLive = 0;
     Properties properties;
-    WIRE_FIELDS(name, visible, open, properties)
+    WIRE_FIELDS(name, visible, open, maxPlayers, playerTimeToLive, emptyRoomTimeToLive, properties)
 };
 
 // Proves the right to a seat.
@@ -159,7 +162,10 @@ struct RoomJoined {
     Room room;
     std::int32_t actor = 0;
     Bytes secret;
-    WIRE_FIELDS(room, actor, secret)
+    // The serial of the room's last call so far. A newcomer is then sent the kept calls up to it, which were all made
+    // before it came in; a returning player, those that it missed.
+    std::int32_t lastSerial = 0;
+    WIRE_FIELDS(room, actor, secret, lastSerial)
 };
 
 struct RoomLeft {

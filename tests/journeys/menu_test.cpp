@@ -21,6 +21,10 @@
 #include "shell/game_settings_script.h"
 #include "shell/sound_manager.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 namespace kestrava {
 namespace {
 
@@ -310,6 +314,30 @@ TEST_F(MenuJourney, OptionsTakeEffectAtOnce) {
     EXPECT_EQ(Settings::CurJoystick, Settings::JoystickType::Black);
     EXPECT_EQ(Settings::CurIconType(), Settings::IconType::Medieval);
     EXPECT_FALSE(game.sees("FPS"));
+}
+
+// Muted, with the music moved meanwhile: the next run of the game is silent from its start, shows the switch off and
+// the overall volume as it was chosen, and the sound comes back at that volume.
+TEST_F(MenuJourney, AMuteOutlastsARestartAndTheOverallVolumeOutlastsTheMute) {
+    seedAccount(dataFolder.path());
+    Game& game = start();
+    game.tap("Options");
+    game.tap("Overall@0.83,0.5");
+    const float chosen = Settings::GlobalVolume;
+    const std::string shown = fmt::format("{}%", std::lrint(chosen * 100));
+    game.tap("Sound");
+    game.tap("Music@0.3,0.5");
+    const float music = Settings::MusicVolume;
+    EXPECT_TRUE(game.sees(shown));
+
+    Game& again = start(); // in this process, so as to hear what it plays
+    EXPECT_EQ(SoundManager::Instance->AudioSource()->volume(), 0);
+    again.tap("Options");
+    EXPECT_TRUE(again.see().find("toggle \"Sound\" off") != std::string::npos) << again.see();
+    EXPECT_TRUE(again.sees(shown)) << again.see();
+    again.tap("Sound");
+    EXPECT_FLOAT_EQ(Settings::GlobalVolume, chosen);
+    EXPECT_FLOAT_EQ(SoundManager::Instance->AudioSource()->volume(), chosen * music);
 }
 
 // Everything the game keeps for the process, such as who plays, belongs to one run of it.

@@ -1,6 +1,7 @@
 // Online battles over lines that break, against a server that dies, and against a peer that cheats.
 #include "chess/board.h"
 #include "match/chess_board_script.h"
+#include "match/global_events.h"
 #include "match/modes_controller.h"
 #include "online/network_manager.h"
 #include "online_journey.h"
@@ -49,31 +50,63 @@ protected:
         EXPECT_EQ(clock->text, before);
     }
 
-    // Kenji, in this process, against a client of the test's own, which plays white.
-    void meetRogue(RoomClient& rogue, wire::Properties properties, const std::string& clock = "Bullet 5") {
-        startKenjiAlone();
+    // A room at the beach as the game makes it, for "Classic" or "Bullet 5".
+    static wire::RoomOptions ourKindOfRoom(const std::string& clock = "Bullet 5") {
+        const std::int32_t mode = clock == "Classic" ? 0 : 1;
+        return {.playerTimeToLive = wire::unlimited,
+                .emptyRoomTimeToLive = wire::unlimited,
+                .properties = {{"C0", {std::int32_t{1}}}, {"C1", {std::int32_t{1}}}, {"C6", {mode}}},
+                .lobbyKeys = {"C1", "C0", "C6"}};
+    }
+
+    // A client of the test's own opens a room at the beach, as the game would unless `options` differ.
+    void openRogueRoom(RoomClient& rogue, const std::string& name, wire::Properties properties,
+                       wire::RoomOptions options = ourKindOfRoom()) {
         rogue.settings = {.port = server.roomsPort(), .region = NetworkManager::region};
         rogue.playerProperties = std::move(properties);
-        const auto until = [&](const std::function<bool()>& condition) {
-            kenji->waitUntil([&] { return rogue.poll(), condition(); }, patience);
-        };
         rogue.connect();
-        until([&] { return rogue.state() == RoomClient::State::Connected; });
+        untilRogue(rogue, [&] { return rogue.state() == RoomClient::State::Connected; });
         rogue.joinLobby(NetworkManager::sqlLobby);
-        until([&] { return rogue.state() == RoomClient::State::InLobby; });
-        const std::int32_t mode = clock == "Classic" ? 0 : 1;
-        const wire::Properties beach{{"C0", {std::int32_t{1}}}, {"C1", {std::int32_t{1}}}, {"C6", {mode}}};
-        rogue.createRoom("rogue", NetworkManager::sqlLobby,
-                         {.playerTimeToLive = wire::unlimited,
-                          .emptyRoomTimeToLive = wire::unlimited,
-                          .properties = beach,
-                          .lobbyKeys = {"C1", "C0", "C6"}});
-        until([&] { return rogue.state() == RoomClient::State::InRoom; });
+        untilRogue(rogue, [&] { return rogue.state() == RoomClient::State::InLobby; });
+        rogue.createRoom(name, NetworkManager::sqlLobby, std::move(options));
+        untilRogue(rogue, [&] { return rogue.state() == RoomClient::State::InRoom; });
+    }
+
+    // Keeps every rogue's line alive meanwhile.
+    void untilRogue(RoomClient& rogue, const std::function<bool()>& condition) {
+        if (std::ranges::find(rogues, &rogue) == rogues.end()) rogues.push_back(&rogue);
+        kenji->waitUntil(
+            [&] {
+                for (RoomClient* each : rogues) each->poll();
+                return condition();
+            },
+            patience);
+    }
+
+    std::vector<RoomClient*> rogues;
+
+    // Kenji, in this process, against a client of the test's own, which plays white. `beforeKenjiComes` runs once the
+    // rogue waits in its room.
+    void meetRogue(RoomClient& rogue, wire::Properties properties, const std::string& clock = "Bullet 5",
+                   const std::function<void()>& beforeKenjiComes = {}) {
+        startKenjiAlone();
         openBattle(*kenji, "Beach");
+        openRogueRoom(rogue, "rogue", std::move(properties), ourKindOfRoom(clock));
+        if (beforeKenjiComes) beforeKenjiComes();
         search(*kenji, clock);
-        until([&] { return kenji->sees("Opponent's move"); });
+        untilRogue(rogue, [&] { return kenji->sees("Opponent's move"); });
         kenji->tap("View");
     }
+};
+
+// Counts those who come into a rogue's room.
+class Doorkeeper : public RoomListener {
+public:
+    explicit Doorkeeper(RoomClient& client) : RoomListener(client) {}
+    int newcomers = 0;
+
+private:
+    void onPlayerEntered(int) override { ++newcomers; }
 };
 
 wire::Values simpleMove(std::uint8_t from, std::uint8_t to) {
@@ -251,9 +284,7 @@ TEST_F(OnlineTrouble, AHostilePeerAndRubbishChangeNothing) {
                       {"C4", {std::string(300, 'x')}},
                       {"C5", {std::string("{\"broken")}},
                       {"C7", {std::int32_t{-40}}}});
-    const auto until = [&](const std::function<bool()>& condition) {
-        kenji->waitUntil([&] { return rogue.poll(), condition(); }, patience);
-    };
+    const auto until = [&](const std::function<bool()>& condition) { untilRogue(rogue, condition); };
     EXPECT_EQ(EnemyData::PlayerName, std::string(32, 'x'));
     EXPECT_EQ(EnemyData::ColorIndex, static_cast<int>(ClanName::SATOSHI));
 
@@ -306,9 +337,7 @@ TEST_F(OnlineTrouble, AHostilePeerAndRubbishChangeNothing) {
 TEST_F(OnlineTrouble, AMoveThatArrivesDuringTheTurnBeforeItWaitsForItsEnd) {
     RoomClient rogue;
     meetRogue(rogue, {{"C1", {std::int32_t{1}}}});
-    const auto until = [&](const std::function<bool()>& condition) {
-        kenji->waitUntil([&] { return rogue.poll(), condition(); }, patience);
-    };
+    const auto until = [&](const std::function<bool()>& condition) { untilRogue(rogue, condition); };
     rogue.sendCall("RPC_makeSimpleMove", simpleMove(e2, e4), true);
     until([&] { return kenji->sees("Your move"); });
     kenji->tap("d7");
@@ -366,6 +395,105 @@ TEST_F(OnlineTrouble, MovesMadeAcrossALostLineArriveOnce) {
     listen();
     EXPECT_EQ(heard.size(), 2U);
     EXPECT_EQ(board()->GetMoves().size(), 3U);
+}
+
+// Rooms that look right in the lobby, but that the game would not make: one for eight, one that hides a fourth
+// property, and one whose creator is of Kenji's own clan though the room names another. Kenji passes them all over,
+// waits in a room of his own, and meets Aiko there.
+TEST_F(OnlineTrouble, ASearcherJoinsOnlyARoomThatTheGameWouldMake) {
+    startBoth();
+    for (Game* game : {kenji, aiko}) openBattle(*game, "Beach");
+    RoomClient forEight, hiding, misnamed;
+    const wire::Properties satoshi{{"C1", {std::int32_t{1}}}};
+    wire::RoomOptions eight = ourKindOfRoom();
+    eight.maxPlayers = 8;
+    openRogueRoom(forEight, "for eight", satoshi, eight);
+    wire::RoomOptions hidden = ourKindOfRoom();
+    hidden.properties.emplace("C9", wire::Value{std::int32_t{0}});
+    openRogueRoom(hiding, "hiding", satoshi, hidden);
+    openRogueRoom(misnamed, "misnamed", {{"C1", {std::int32_t{0}}}});
+    const Ref<SceneObject> doors = SceneObject::create("Doors");
+    // Its keepers go before the rogues they follow.
+    const struct Closing {
+        Ref<SceneObject> doors;
+        ~Closing() {
+            if (doors) doors->destroyNow();
+        }
+    } closing{doors};
+    const Ref<Doorkeeper> eightsDoor = doors->add<Doorkeeper>(forEight);
+    const Ref<Doorkeeper> hidingsDoor = doors->add<Doorkeeper>(hiding);
+    const Ref<Doorkeeper> misnamedsDoor = doors->add<Doorkeeper>(misnamed);
+    search(*kenji, "Bullet 5");
+    const Ref<NetworkManager> network = findComponent<NetworkManager>();
+    const auto inOwnRoom = [&] {
+        const wire::Room* room = network->client().room();
+        return room && room->players.size() == 1 && room->name.size() == 36;
+    };
+    untilRogue(forEight, inOwnRoom);
+    const auto later = std::chrono::steady_clock::now() + 1s;
+    untilRogue(forEight, [&] { return std::chrono::steady_clock::now() > later; });
+    EXPECT_TRUE(inOwnRoom());
+    for (const RoomClient* rogue : rogues) EXPECT_EQ(rogue->state(), RoomClient::State::InRoom);
+    EXPECT_EQ(eightsDoor->newcomers, 0);
+    // The other two show what they are only inside: they saw him come in, and go.
+    EXPECT_EQ(hidingsDoor->newcomers, 1);
+    EXPECT_EQ(misnamedsDoor->newcomers, 1);
+    EXPECT_EQ(hiding.room()->players.size(), 1U);
+    EXPECT_EQ(misnamed.room()->players.size(), 1U);
+    EXPECT_TRUE(kenji->sees("Searching…"));
+    EXPECT_FALSE(kenji->sees("Your move") || kenji->sees("Opponent's move"));
+
+    search(*aiko, "Bullet 5");
+    meet();
+    lookFromAbove();
+    play({true, "e2", "e4"});
+}
+
+// The rogue keeps a start, a draw offer, an accepted draw and a concession in its room for whoever joins: all of it
+// was said before Kenji came in, and counts for nothing. In the match, a concession counts, once.
+TEST_F(OnlineTrouble, OnlyTheSeatedOpponentsCallsAtTheirMomentCount) {
+    RoomClient rogue;
+    meetRogue(rogue, {{"C1", {std::int32_t{1}}}}, "Bullet 5", [&] {
+        rogue.sendCall("start", {{wire::None{}}, {std::int32_t{5}}}, true);
+        for (const char* call : {"RPC_OfferDraw", "RPC_OpenOfferDrawScreen", "RPC_OpenVictoryScreen"})
+            rogue.sendCall(call, {}, true);
+    });
+    const auto until = [&](const std::function<bool()>& condition) { untilRogue(rogue, condition); };
+    until([&] { return !board()->remoteCallView->hasWaitingCalls(); });
+    kenji->wait(1);
+    EXPECT_FALSE(board()->gameEnded());
+    EXPECT_FALSE(kenji->sees("Draw offered"));
+    EXPECT_TRUE(kenji->sees("Opponent's move"));
+
+    rogue.sendCall("RPC_makeSimpleMove", simpleMove(e2, e4), true);
+    until([&] { return kenji->sees("Your move"); });
+    // A draw is accepted only after an offer.
+    rogue.sendCall("RPC_OpenOfferDrawScreen", {}, true);
+    kenji->tap("e7");
+    kenji->tap("e5");
+    until([&] { return kenji->sees("Opponent's move") && !board()->remoteCallView->hasWaitingCalls(); });
+    EXPECT_FALSE(board()->gameEnded());
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+
+    rogue.sendCall("RPC_OpenVictoryScreen", {}, true);
+    until([&] { return kenji->sees("Your opponent conceded"); });
+    kenji->wait(1);
+    EXPECT_THAT(PlayerData::Account->History, ElementsAre(BattleResult::Win));
+    EXPECT_EQ(PlayerData::Account->PlayerStats.totalGamesWon, 1);
+}
+
+// Kenji waits alone in his room: whatever would end a game ends none, and the search goes on.
+TEST_F(OnlineTrouble, AMatchThatNeverBeganRecordsNoResult) {
+    startKenjiAlone();
+    openBattle(*kenji, "Beach");
+    kenjiWaitsInHisRoom("Bullet 5");
+    GlobalEvents::TimeIsOut.raise();
+    EXPECT_FALSE(board()->endBattle(BattleResult::Win));
+    kenji->wait(1);
+    EXPECT_FALSE(board()->gameEnded());
+    EXPECT_TRUE(kenji->sees("Searching…"));
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+    EXPECT_EQ(PlayerData::Account->PlayerStats, PlayerStats{});
 }
 
 // The opponent goes away on Kenji's turn but keeps the seat, as after a lost line. However long the wait, no clock

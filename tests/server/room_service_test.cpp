@@ -98,10 +98,18 @@ TEST_F(RoomServiceTest, ListsOnlyRoomsThatFitAndCanBeJoinedOldestFirst) {
     service.disconnected(create("deserted"));
     create("full");
     join("full");
-    create("newer");
+    RoomOptions roomy = inPlace(1);
+    roomy.maxPlayers = 8;
+    roomy.playerTimeToLive = 30000;
+    create("newer", roomy);
 
     const ClientId seeker = arrive();
     EXPECT_THAT(search(seeker), ElementsAre("older", "newer"));
+    // With its options, so that a searcher can pass over a room that is not of the kind it wants.
+    const RoomListing newer = heard<RoomList>(seeker).back().rooms.at(1);
+    EXPECT_EQ(newer.maxPlayers, 8);
+    EXPECT_EQ(newer.playerTimeToLive, 30000);
+    EXPECT_EQ(newer.emptyRoomTimeToLive, unlimited);
     for (const char* name : {"closed", "deserted", "full"})
         EXPECT_EQ(refusalOf(seeker, JoinRoom{name}), Refusal::RoomClosed) << name;
     EXPECT_EQ(refusalOf(seeker, JoinRoom{"none"}), Refusal::NoSuchRoom);
@@ -120,11 +128,15 @@ TEST_F(RoomServiceTest, ACreatorWhoseListIsOutdatedMustLookAgainButMayThenPassTh
     EXPECT_EQ(heard<RoomJoined>(seeker).size(), 1u);
 }
 
+// And learns which of them were made before it came in.
 TEST_F(RoomServiceTest, ALateJoinerGetsTheKeptCallsOnly) {
     const ClientId creator = create("room");
+    EXPECT_EQ(heard<RoomJoined>(creator).at(0).lastSerial, 0);
     say(creator, Call{1, true, "kept"});
     say(creator, Call{2, false, "unkept"});
-    const auto calls = heard<CallRelayed>(join("room"));
+    const ClientId joiner = join("room");
+    EXPECT_EQ(heard<RoomJoined>(joiner).at(0).lastSerial, 2);
+    const auto calls = heard<CallRelayed>(joiner);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].name, "kept");
     EXPECT_EQ(calls[0].sender, 1);

@@ -58,17 +58,27 @@ TEST_F(SoundOptions, AStoreWithoutVolumesGivesTheDefaultsAndEffectsPlayAtBothVol
     EXPECT_FALSE(manager->UnloopedAudioSource()->playing()); // it has no clip
 }
 
-TEST_F(SoundOptions, MutingKeepsTheVolumeToComeBackTo) {
+TEST_F(SoundOptions, MutingSilencesTheGameAndLeavesEveryVolumeAsItWas) {
     Settings::GlobalVolume = 0.7f;
     buildPages();
     mute->setOn(false);
-    EXPECT_EQ(Settings::GlobalVolume, 0);
+    EXPECT_TRUE(Settings::IsMuted);
     EXPECT_EQ(music->volume(), 0);
+    EXPECT_EQ(Settings::effectsLoudness(), 0);
     EXPECT_EQ(SettingsStore::getInt("IsMuted"), 1);
-    EXPECT_FLOAT_EQ(SettingsStore::getFloat("GlobalVolume"), 0.7f); // muting writes no volume
-    mute->setOn(true);
     EXPECT_FLOAT_EQ(Settings::GlobalVolume, 0.7f);
-    EXPECT_FLOAT_EQ(music->volume(), 0.35f);
+    EXPECT_EQ(overall->value(), 70);
+
+    // A volume moved while muted is stored as it is shown, and is what the sound comes back at.
+    findComponent<SoundController>()->sliderMusicVolume->setValue(40);
+    step();
+    EXPECT_FALSE(mute->isOn());
+    EXPECT_EQ(music->volume(), 0);
+    EXPECT_FLOAT_EQ(SettingsStore::getFloat("GlobalVolume"), 0.7f);
+    EXPECT_FLOAT_EQ(SettingsStore::getFloat("MusicVolume"), 0.4f);
+    mute->setOn(true);
+    EXPECT_FALSE(Settings::IsMuted);
+    EXPECT_FLOAT_EQ(music->volume(), 0.28f);
     EXPECT_EQ(SettingsStore::getInt("IsMuted"), 0);
 
     // At no volume the switch shows the sound as off; muting from there and back gives the whole volume.
@@ -80,6 +90,26 @@ TEST_F(SoundOptions, MutingKeepsTheVolumeToComeBackTo) {
     mute->setOn(true);
     EXPECT_EQ(Settings::GlobalVolume, 1);
     EXPECT_EQ(overall->value(), 100);
+    EXPECT_FLOAT_EQ(SettingsStore::getFloat("GlobalVolume"), 1);
+}
+
+TEST_F(SoundOptions, AStoredMuteSilencesTheGameFromItsStartAndTheSwitchShowsIt) {
+    SettingsStore::setFloat("GlobalVolume", 0.83f);
+    SettingsStore::setInt("IsMuted", 1);
+    const Ref<SoundManager> manager = make<SoundManager>(SoundManager::objectName);
+    manager->audioSource = manager->object().add<AudioSource>();
+    manager->unLoopedaudioSource = manager->object().add<AudioSource>();
+    manager->object().add<SoundSetupper>()->musicSource = manager->audioSource;
+    buildPages();
+    step();
+    EXPECT_EQ(manager->AudioSource()->volume(), 0);
+    EXPECT_EQ(music->volume(), 0);
+    EXPECT_FALSE(mute->isOn());
+    EXPECT_EQ(overall->value(), 83);
+
+    mute->setOn(true);
+    EXPECT_FLOAT_EQ(Settings::GlobalVolume, 0.83f);
+    EXPECT_FLOAT_EQ(music->volume(), 0.83f * 0.5f);
 }
 
 TEST_F(SoundOptions, TheAccordionKeepsAtMostOneGroupOpen) {

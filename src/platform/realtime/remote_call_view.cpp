@@ -8,7 +8,9 @@ namespace kestrava {
 void RemoteCallView::onFrame() {
     while (client->nextCall() && isReadyFor(client->nextCall()->name)) {
         const wire::CallRelayed call = client->takeCall();
+        const std::int32_t outer = std::exchange(runningSerial, call.serial);
         run(call.sender, call.name, call.arguments);
+        runningSerial = outer;
     }
 }
 
@@ -16,7 +18,11 @@ bool RemoteCallView::sendValues(const std::string& name, Audience audience, Keep
                                 const wire::Values& arguments) {
     // Sent first, as running it may leave the room.
     if (!client->sendCall(name, arguments, keeping == Keeping::Kept)) return false;
-    if (audience == Audience::All) run(client->localActor(), name, arguments);
+    if (audience == Audience::All) {
+        const std::int32_t outer = std::exchange(runningSerial, 0);
+        run(client->localActor(), name, arguments);
+        runningSerial = outer;
+    }
     return true;
 }
 

@@ -45,6 +45,9 @@ public:
     }
 
     bool hasWaitingCalls() const { return client->nextCall() != nullptr; }
+    // While a receiver runs: whether its call was made before this player first came into the room, and kept there
+    // for whoever came later. Never for a call of our own.
+    bool callPredatesArrival() const { return runningSerial != 0 && runningSerial <= client->arrivalSerial(); }
 
 private:
     struct Receiver {
@@ -69,6 +72,8 @@ private:
 
     RoomClient* client;
     Uncopied<std::map<std::string, Receiver>> receivers;
+    // Of the arrived call that runs; 0 for our own.
+    std::int32_t runningSerial = 0;
 };
 
 } // namespace kestrava

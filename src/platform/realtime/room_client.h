@@ -63,6 +63,8 @@ public:
     int localActor() const { return seat ? seat->actor : 0; }
     // Null when the room has no such player.
     const wire::Player* player(int actor) const;
+    // The calls of the room up to this serial were made before this player first came in, and kept for latecomers.
+    std::int32_t arrivalSerial() const { return seat ? seat->arrivalSerial : 0; }
 
     // For RemoteCallView. Sending throws std::length_error when the call is too large.
     bool sendCall(const std::string& name, wire::Values arguments, bool kept);
@@ -81,6 +83,7 @@ private:
         wire::Room room;
         int actor = 0;
         wire::Bytes secret;
+        std::int32_t arrivalSerial = 0;
         std::int32_t lastCallNumber = 0;
         std::int32_t lastSerial = 0;
         std::vector<wire::Call> unconfirmedCalls;

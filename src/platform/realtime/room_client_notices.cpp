@@ -33,7 +33,10 @@ void RoomClient::handle(wire::RoomJoined& notice) {
     if (state() == State::Rejoining) {
         seat->room = std::move(notice.room);
     } else if (state() == State::JoiningRoom) {
-        seat = Seat{.room = std::move(notice.room), .actor = notice.actor, .secret = std::move(notice.secret)};
+        seat = Seat{.room = std::move(notice.room),
+                    .actor = notice.actor,
+                    .secret = std::move(notice.secret),
+                    .arrivalSerial = notice.lastSerial};
         if (joinAbandoned) {
             giveUpSeat(false);
             return enter(State::Connected);

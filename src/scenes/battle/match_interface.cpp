@@ -34,9 +34,11 @@ Ref<AvatarDisplay> addAvatar(const Panel& column) {
     return display;
 }
 
+// The fold button opens and closes the holder; the card inside it goes with the last of its two parts.
 void addPlayers(const Battle& battle, const Panel& corner) {
-    const Panel players = corner.card().named("Players").at(Anchor::topLeft, {margin, -margin});
-    players.size(playersWidth, 2 * playerHeight + 28).padding({20, 14}).spacing(16);
+    const Panel holder = corner.box("Players").at(Anchor::topLeft, {margin, -margin});
+    holder.size(playersWidth, 2 * playerHeight + 28);
+    const Panel players = holder.card().named("Players card").stretch().padding({20, 14}).spacing(16);
     const Panel avatars = players.column(12).named("Avatars");
     battle.manager->leftAvatar = addAvatar(avatars);
     battle.manager->rightAvatar = addAvatar(avatars);
@@ -50,8 +52,9 @@ void addPlayers(const Battle& battle, const Panel& corner) {
     const Panel fold =
         addTool(corner, "people", "Show players").at(Anchor::topLeft, {margin + playersWidth + 8, -margin});
     const Ref<PanelSwitchComplex> folding = battle.viewSwitcher->panelSwitchComplex = fold.add<PanelSwitchComplex>();
-    folding->playersPanel = players;
+    folding->playersPanel = holder;
     fold.onClick(folding, &PanelSwitchComplex::Switch);
+    battle.interfaceOptions->playersCard = {players, fold};
 }
 
 void addClock(const Battle& battle, const Panel& playing) {

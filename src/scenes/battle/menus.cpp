@@ -133,11 +133,13 @@ void addPauseMenu(const Battle& battle) {
     };
     // The options page of the main menu, in place of the menu while it is open; the match's interface follows it.
     const Panel options = area.screen("Options").hidden();
-    options.dim(0.75f); // the match's own buttons lie under the header and the way back
-    options.header("Options");
+    options.dim(0.75f); // the match's own buttons lie under the header
+    const Panel title = options.header("Options");
     buildOptionPages(options.body(), SoundManager::Instance ? SoundManager::Instance->AudioSource() : nullptr,
                      battle.interfaceOptions);
-    options.backButton().closes(options).opens(popup);
+    // Beside the title, its width and a gap away: the corner where other screens keep the way back holds the players
+    // of the match.
+    title.backButton().at(Anchor::left, {-100 - Theme::gap, 0}).closes(options).opens(popup);
     popup.button("Options").withIcon("settings").closes(popup).opens(options);
 
     askFirst("Offer draw", "draw", "End this battle with no victor?", "Offer")
