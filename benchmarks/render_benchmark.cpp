@@ -10,6 +10,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/input/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/easel.h"
 #include "platform/render/model.h"
 #include "platform/render/renderer.h"
 #include "platform/render/windowless_context.h"
@@ -100,11 +101,11 @@ double residentMegabytes() {
     return static_cast<double>(resident) * 4096 / (1 << 20);
 }
 
-// The beach against the engine, all 32 figures in place, after the player's first move.
+// A place against the engine, all 32 figures in place, after the player's first move.
 struct Battle {
-    Battle() {
+    explicit Battle(SceneName place = SceneName::GameBeach) {
         const Clock::time_point start = Clock::now();
-        game.emplace(options(), openBattle(SceneName::GameBeach));
+        game.emplace(options(), openBattle(place));
         game->waitUntil([] {
             const Ref<cgChessBoardScript> board = findComponent<cgChessBoardScript>();
             return board && board->figuresHolder && board->figuresHolder->childCount() == 32 && findObject("Opening");
@@ -169,8 +170,8 @@ double threadMilliseconds() {
 // A whole frame as the window shows it: the step, the world with its shadows, and the interface. As the window does
 // it, the smoothing of edges follows what the machine keeps up with, unless one is fixed. The main thread's own
 // processor time is the part that more rendering threads cannot shorten.
-void battleFrame(benchmark::State& state, std::optional<Smoothing> fixed) {
-    const Battle battle;
+void battleFrame(benchmark::State& state, std::optional<Smoothing> fixed, SceneName place = SceneName::GameBeach) {
+    const Battle battle(place);
     const WindowlessContext context(size);
     TextureCache textures;
     Renderer world(textures);
@@ -204,6 +205,21 @@ void battleFrame(benchmark::State& state, std::optional<Smoothing> fixed) {
     if (!fixed) state.counters["multisampled_share"] = bySmoothing[2] / static_cast<double>(state.iterations());
 }
 
+// The edge filter alone, over a whole picture.
+void edgeFilter(benchmark::State& state) {
+    const WindowlessContext context(size);
+    const GLuint screen = gl::boundFramebuffer();
+    Easel easel(size, Smoothing::Filtered);
+    easel.bind();
+    glClearColor(0.3f, 0.5f, 0.7f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (auto _ : state) {
+        easel.copyTo(screen, false);
+        glFinish();
+    }
+}
+
+BENCHMARK(edgeFilter)->Apply(byFrame);
 BENCHMARK(battleLoad)
     ->Iterations(1)
     ->Repetitions(5)
@@ -217,6 +233,8 @@ BENCHMARK(battleStep)
     ->Repetitions(3)
     ->DisplayAggregatesOnly();
 BENCHMARK_CAPTURE(battleFrame, governed, std::nullopt)->Apply(byFrame);
+BENCHMARK_CAPTURE(battleFrame, governedInTheYard, std::nullopt, SceneName::GameYard)->Apply(byFrame);
+BENCHMARK_CAPTURE(battleFrame, governedInTheHall, std::nullopt, SceneName::GameRoom)->Apply(byFrame);
 BENCHMARK_CAPTURE(battleFrame, multisampled, Smoothing::Multisampled)->Apply(byFrame);
 BENCHMARK_CAPTURE(battleFrame, filtered, Smoothing::Filtered)->Apply(byFrame);
 BENCHMARK_CAPTURE(battleFrame, unsmoothed, Smoothing::None)->Apply(byFrame);

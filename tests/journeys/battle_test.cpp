@@ -17,6 +17,7 @@
 #include "platform/input/device.h"
 #include "platform/render/sky.h"
 #include "platform/render/sprite_view.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 #include "player/account.h"
@@ -160,10 +161,22 @@ TEST_F(BattleJourney, TwoPlayersMateIsAVictory) {
     EXPECT_EQ(shown(), 0);
     expectEnd(game, "Victory", "Checkmate by Black");
     expectNothingMoves(game, "a2a3");
-    // The analysis turns the camera as the match did.
+    // The analysis turns the camera as the match did, and its character button shows who made the move shown.
     game.tap("Analysis");
     EXPECT_TRUE(findObject("Turn camera")->activeInScene());
     EXPECT_TRUE(findObject("Camera")->activeInScene());
+    const std::vector<Ref<AnaliseMove>> rows = findComponents<AnaliseMove>();
+    ASSERT_EQ(rows.size(), 4U);
+    const auto shownPortrait = [] {
+        const Ref<SceneObject> portrait = findObject("Character")->findDescendant("Portrait");
+        return portrait->activeInScene() ? portrait->get<Image>()->sprite : Sprite{};
+    };
+    game.tap("Last move");
+    EXPECT_EQ(shownPortrait(), rows[3]->portrait->sprite);
+    game.tap("First move");
+    game.tap("Next move");
+    EXPECT_EQ(shownPortrait(), rows[0]->portrait->sprite);
+    EXPECT_NE(rows[0]->portrait->sprite, rows[3]->portrait->sprite);
     game.tap("Back");
     checkProfile(game, "1");
     EXPECT_EQ(stats().totalGamesWon, 1);

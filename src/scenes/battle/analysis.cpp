@@ -1,5 +1,6 @@
 // The analysis of a finished game: its list of moves and the buttons that step through it.
 #include "match/game_analyser.h"
+#include "match/menu_controller.h"
 #include "player/character.h"
 #include "scenes/battle/battle.h"
 
@@ -64,6 +65,14 @@ void addAnalysis(Battle& battle) {
         .onClick(analyser, [analyser] {
             analyser->moveListPanel->active() ? analyser->CloseMovesListPanel() : analyser->OpenMovesListPanel();
         });
+
+    // Who made the move shown, as the match's character button shows the figure tapped last; it opens their panel.
+    const Panel character = addTool(screen, "person", "Character")
+                                .at(Anchor::topLeft, {margin + 2 * toolPitch, -margin})
+                                .onClick(battle.menu, &MenuController::OpenCharacterScreen);
+    const Panel portrait = character.picture({}).named("Portrait").stretch(4).hidden();
+    portrait.image("frame_gold").stretch(-3).get<Image>()->borderScale = 0.5f;
+    battle.analysisPortrait = portrait;
 
     const Panel steps = screen.row(toolPitch - toolSize).at(Anchor::topLeft, {margin, -margin - toolPitch});
     const auto addStep = [&](const char* icon, const char* name, auto step) {

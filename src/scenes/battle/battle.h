@@ -43,6 +43,7 @@ struct Battle {
     // From addAnalysis
     Ref<GameAnalyser> analyser;
     Ref<SceneObject> analysisScreen;
+    Ref<Image> analysisPortrait; // on the analysis' character button: who made the move shown
 };
 
 void addBoard(Battle& battle);

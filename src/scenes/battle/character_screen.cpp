@@ -19,16 +19,23 @@ void addCharacterScreen(const Battle& battle) {
     const Ref<CharacterPanel> panel = screen;
     battle.menu->characterPanel = panel;
 
-    const Ref<CharacterShower> shower = battle.logic->add<CharacterShower>();
-    shower->figureIcon = battle.characterPortrait;
-    const auto choose = [panel, shower](Character* character, PlayerType type) {
+    const auto showerOn = [&](Ref<Image> portrait) {
+        const Ref<CharacterShower> shower = battle.logic->add<CharacterShower>();
+        shower->figureIcon = portrait;
+        return shower;
+    };
+    const Ref<CharacterShower> shower = showerOn(battle.characterPortrait);
+    const Ref<CharacterShower> analysisShower = showerOn(battle.analysisPortrait);
+    battle.board->characterTapped.add(panel, [panel, shower](Character* character, PlayerType type) {
         shower->ShowCurFigure(character);
         panel->ChooseCharacter(character, type);
-    };
-    battle.board->characterTapped.add(panel, choose);
-    battle.analyser->characterShown.add(panel, [choose, board = battle.board](Character* character) {
+    });
+    battle.analyser->characterShown.add(panel, [panel, analysisShower, board = battle.board](Character* character) {
         const bool own = static_cast<int>(character->characterClan) == PlayerData::ColorIndex;
-        choose(character, own ? PlayerType::Player : board->online() ? PlayerType::Enemy : PlayerType::Computer);
+        analysisShower->ShowCurFigure(character);
+        panel->ChooseCharacter(character, own               ? PlayerType::Player
+                                          : board->online() ? PlayerType::Enemy
+                                                            : PlayerType::Computer);
     });
 }
 

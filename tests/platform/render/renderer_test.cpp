@@ -10,6 +10,10 @@
 #include "platform/render/windowless_context.h"
 #include "support/scene_test.h"
 
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+
 namespace kestrava {
 namespace {
 
@@ -227,6 +231,63 @@ TEST_F(RendererTest, ARenderTargetIsUprightAndClearAroundItsSubject) {
         EXPECT_EQ(seenAt({1, -1, 0}), green);
         EXPECT_EQ(seenAt({-1, 1, 0}), green);
     }
+}
+
+// The edge filter as first written, with six filtered samples: from the four corners of each pixel, which way an edge
+// runs, and then a blur along it. `picture` is bottom row first, as a texture is, with channels from 0 to 1.
+std::vector<vec4> filteredAsSamples(const std::vector<vec4>& picture) {
+    const auto texel = [&](int x, int y) {
+        return picture[static_cast<std::size_t>(std::clamp(y, 0, size.y - 1) * size.x + std::clamp(x, 0, size.x - 1))];
+    };
+    const auto sample = [&](vec2 at) { // in pixels, from the middle of the bottom left one
+        const vec2 low = glm::floor(at), share = at - low;
+        const int x = static_cast<int>(low.x), y = static_cast<int>(low.y);
+        return glm::mix(glm::mix(texel(x, y), texel(x + 1, y), share.x),
+                        glm::mix(texel(x, y + 1), texel(x + 1, y + 1), share.x), share.y);
+    };
+    std::vector<vec4> filtered;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const vec2 middle(x, y);
+            const auto brightness = [&](vec2 offset) {
+                return glm::dot(vec2(sample(middle + offset)), {0.35f, 0.65f});
+            };
+            const float rising = brightness({0.5f, 0.5f}) - brightness({-0.5f, -0.5f});
+            const float falling = brightness({0.5f, -0.5f}) - brightness({-0.5f, 0.5f});
+            vec2 along(falling - rising, rising + falling);
+            along *= 0.7f / (std::max(std::abs(along.x), std::abs(along.y)) + 0.04f);
+            filtered.push_back(0.5f * (sample(middle + along) + sample(middle - along)));
+        }
+    }
+    return filtered;
+}
+
+TEST_F(RendererTest, TheEdgeFilterBlursAlongEdgesAsFilteredSamplesWould) {
+    show(square(red, {.unlit = true}, 3), {0, 0, 1})->object().setEuler({0, 0, 25});
+    show(square(green, {.unlit = true}, 1.5f), {1, 1, 0})->object().setEuler({0, 0, -40});
+    const auto draw = [&](Smoothing smoothing) {
+        renderer.smoothing = smoothing;
+        step();
+        renderer.draw(size);
+        const Texture shown = Renderer::readPixels(size);
+        std::vector<vec4> picture;
+        for (int y = size.y - 1; y >= 0; --y)
+            for (int x = 0; x < size.x; ++x)
+                picture.push_back(vec4(glm::make_vec4(&shown.pixels[4 * static_cast<std::size_t>(y * size.x + x)])) /
+                                  255.f);
+        return picture;
+    };
+    const std::vector<vec4> jagged = draw(Smoothing::None), smoothed = draw(Smoothing::Filtered);
+    const std::vector<vec4> expected = filteredAsSamples(jagged);
+    float largest = 0;
+    int softened = 0;
+    for (std::size_t pixel = 0; pixel < expected.size(); ++pixel) {
+        const vec4 gap = glm::abs(smoothed[pixel] - expected[pixel]) * 255.f;
+        largest = std::max({largest, gap.r, gap.g, gap.b, gap.a});
+        softened += smoothed[pixel] != jagged[pixel];
+    }
+    EXPECT_LE(largest, 1); // of 255, for rounding
+    EXPECT_GT(softened, 200);
 }
 
 TEST_F(RendererTest, SpritesAreTintedOrderedAndHiddenByMeshesUnlessOnTop) {
