@@ -14,6 +14,7 @@
 #include "platform/render/windowless_context.h"
 #include "platform/storage/settings_store.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/interface.h"
 #include "platform/ui/scroll_view.h"
 
 #include <fmt/format.h>
@@ -185,6 +186,9 @@ void LocalGame::pressOn(const std::string& name) {
     if (target.disabled()) throw GameError(fmt::format("\"{}\" is disabled", name));
     movePointer(target.reach());
     setButton(true);
+    // A notice may come up over the target between the look and the press, as it may in front of a player.
+    if (const Ref<SceneObject> over = Interface::lastPressed(); !target.takes(over))
+        throw GameError(fmt::format("\"{}\" was covered by {} as it was pressed", name, over->path()));
 }
 
 void LocalGame::click(const std::string& name, int times) {

@@ -213,6 +213,12 @@ vec2 Target::reach() const {
                         : fmt::format("\"{}\" is out of reach", name));
 }
 
+bool Target::takes(const Ref<SceneObject>& hit) const {
+    if (!object || !hit) return true;
+    if (!object->get<Rect>()) return !hit->getInParents<Canvas>();
+    return answersFor(hit, *object) || (!responder(object) && object->isInside(*hit));
+}
+
 bool Target::disabled() const {
     const Ref<SceneObject> acting = responder(object);
     const Ref<Control> control = acting ? acting->get<Control>() : nullptr;

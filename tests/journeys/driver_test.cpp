@@ -1,6 +1,7 @@
 // The driver itself: a journey proves something only if the driver refuses what a player could not do.
 #include "driver/journey.h"
 #include "platform/core/scene_loader.h"
+#include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "scenes/kit/panel.h"
@@ -21,6 +22,14 @@ void expectRefusal(Game& game, const std::string& line, const std::string& reaso
 struct Square : Component, PointerListener {
     int taps = 0;
     void onClick(const PointerEvent&) override { ++taps; }
+};
+
+// Shows the cover in the first frame in which the pointer moves, as a notice may come up at any moment.
+struct Ambush : Component {
+    Ref<SceneObject> cover;
+    void onFrame() override {
+        if (Input::pointer().movement != vec2(0)) cover->setActive(true);
+    }
 };
 
 TEST_F(Driver, RefusesWhatAPlayerCouldNotDo) {
@@ -58,6 +67,13 @@ TEST_F(Driver, TapsAnObjectInTheWorldUnlessTheInterfaceIsInTheWay) {
     EXPECT_EQ(square->taps, 1);
     cover->setActive(true);
     expectRefusal(game, "tap e2", "under the interface");
+
+    // The cover comes up after the look, as the pointer arrives, and takes the press: the tap missed, and is refused.
+    cover->setActive(false);
+    game.moveTo("10,10");
+    SceneObject::create("Ambush")->add<Ambush>()->cover = cover;
+    expectRefusal(game, "tap e2", "was covered by Canvas/Dim as it was pressed");
+    EXPECT_EQ(square->taps, 1);
 }
 
 TEST_F(Driver, CountsTheColoursOfAFrame) {

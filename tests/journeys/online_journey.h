@@ -114,7 +114,8 @@ protected:
 
     void play(const Move& move) {
         Game& mover = move.byKenji ? *kenji : *aiko;
-        // A notice of a lost line may come over the board between a look and a tap, as it would for a player.
+        // A notice of a lost line may come over the board between a look and a tap, even as the tap goes down, as it
+        // would for a player.
         const auto tapWhenSeen = [&](const std::string& sign, const std::vector<std::string>& targets) {
             for (int attempt = 1;; ++attempt) {
                 waitUntil(
@@ -123,7 +124,7 @@ protected:
                     for (const std::string& target : targets) mover.tap(target);
                     return;
                 } catch (const GameError& error) {
-                    // Only a tap that was refused before it pressed anything may be tried again.
+                    // Only a tap that the notice kept from the board may be tried again.
                     const std::string why = error.what();
                     const bool covered =
                         why.find("covered by") != why.npos || why.find("under the interface") != why.npos;

@@ -76,4 +76,8 @@ bool coversPointer() {
     return static_cast<bool>(interfaceAt(Input::pointer().position));
 }
 
+Ref<SceneObject> lastPressed() {
+    return lasting<State>().router.lastPressedOver();
+}
+
 } // namespace kestrava::Interface

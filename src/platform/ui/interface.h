@@ -24,6 +24,8 @@ void setWorldPicker(WorldPicker picker);
 Ref<SceneObject> objectAt(vec2 pixel, Ref<SceneObject> ignored = {});
 // Whether the interface keeps the primary pointer from the world.
 bool coversPointer();
+// What the latest press was over, as the frame that took it saw it.
+Ref<SceneObject> lastPressed();
 
 } // namespace Interface
 } // namespace kestrava

@@ -112,6 +112,7 @@ void PointerRouter::updateHover(const std::vector<PointerEvent>& events) {
 }
 
 void PointerRouter::press(const PointerEvent& event) {
+    lastPressOver = event.over;
     Ref<SceneObject> listener = nearest<PointerListener>(event.over);
     if (isTaken(listener)) return;
     if (const auto focused = Control::focused(); focused && !(event.over && event.over->isInside(focused->object())))

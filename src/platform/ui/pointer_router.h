@@ -12,6 +12,9 @@ namespace kestrava {
 class PointerRouter {
 public:
     void route();
+    // What the latest press of any pointer was over, as it was routed: the interface, an object in the world, or
+    // nothing. What the press itself then brought up does not count.
+    Ref<SceneObject> lastPressedOver() const { return lastPressOver; }
 
 private:
     struct Press {
@@ -34,6 +37,7 @@ private:
     std::map<PointerId, Press> presses;
     std::vector<Ref<SceneObject>> hovered;
     double nextIdleLook = 0;
+    Ref<SceneObject> lastPressOver;
 };
 
 } // namespace kestrava
