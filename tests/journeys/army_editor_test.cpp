@@ -28,6 +28,14 @@ bool inRoster(Ref<ArmyController> editor, const std::string& name) {
                                [&](const auto& card) { return card && card->GetCharacter()->characterName == name; });
 }
 
+// A new player's first look at the editor.
+Ref<ArmyController> openEditorAsNewPlayer(Game& game) {
+    game.tap("Play offline");
+    makeAccount(game, "Kenji");
+    game.tap("Army");
+    return findComponent<ArmyController>();
+}
+
 std::string figureOn(const std::string& square) {
     for (const auto& script : findComponents<cgSquareScript>()) {
         if (script->uniqueName == square && script->holder()->figure)
@@ -42,10 +50,7 @@ std::string square(int place) {
 
 TEST_F(ArmyJourney, ANewPlayerSwapsFiltersRecruitsAndSavesAndMeetsThatArmyOnTheBoard) {
     Game& game = start();
-    game.tap("Play offline");
-    makeAccount(game, "Kenji");
-    game.tap("Army");
-    const auto editor = findComponent<ArmyController>();
+    const auto editor = openEditorAsNewPlayer(game);
     const std::vector<Character*> owned = PlayerData::Account->AvailableCharacters;
     ASSERT_GT(owned.size(), 17u);
     const std::string firstPawn = owned[0]->characterName, secondPawn = owned[1]->characterName;
@@ -167,10 +172,7 @@ TEST_F(ArmyJourney, AnIncompleteArmyIsNeverSavedAndLeavingAfterChangesAsksFirst)
 // The character screen takes the editor's place for a while: an unsaved formation waits for the player there.
 TEST_F(ArmyJourney, AFormationThatCouldNotBeSavedOutlastsAVisitToTheCharacterScreen) {
     Game& game = start();
-    game.tap("Play offline");
-    makeAccount(game, "Kenji");
-    game.tap("Army");
-    const auto editor = findComponent<ArmyController>();
+    const auto editor = openEditorAsNewPlayer(game);
     const std::string king = nameAt(editor, Army::king), firstPawn = nameAt(editor, 0);
     const std::string secondPawn = nameAt(editor, 1);
     game.drag(king, "Lists");
