@@ -101,15 +101,17 @@ void MeshPainter::castShadows(const DrawList& list) {
 void MeshPainter::drawSolid(const DrawList& list) {
     programInUse = nullptr;
     shadowMap.bindTexture();
-    // Figures and their ink come first, which gives the shadows time to be finished before the scenery shows them.
-    for (const MeshDraw& draw : list.meshes)
-        if (draw.inView && draw.figure) drawSurfaces(list, draw, false);
-    for (const MeshDraw& draw : list.meshes)
-        if (draw.inView && draw.outlined) drawOutline(list, draw);
-    // A software renderer starts on what it has been given while the rest is sent.
-    glFlush();
+    // A software renderer makes the first drawing that reads the shadow map wait until everything sent before it has
+    // been drawn, so the scenery, which reads it, comes straight after the shadows; the figures and their ink, which
+    // take longest to send, come last. Each flush lets the rasteriser start on what it has while the rest is sent.
     for (const MeshDraw& draw : list.meshes)
         if (draw.inView && !draw.figure) drawSurfaces(list, draw, false);
+    glFlush();
+    for (const MeshDraw& draw : list.meshes)
+        if (draw.inView && draw.figure) drawSurfaces(list, draw, false);
+    glFlush();
+    for (const MeshDraw& draw : list.meshes)
+        if (draw.inView && draw.outlined) drawOutline(list, draw);
 }
 
 void MeshPainter::drawBlended(const DrawList& list) {
