@@ -35,7 +35,11 @@ unsigned surfaceFeatures(const MeshDraw& draw, const Material& material, bool gl
     return features;
 }
 
-void chooseLights(gl::Program& program, const DrawList& list, const Bounds& bounds) {
+struct LightsOnMesh {
+    std::vector<glm::vec4> places, colors;
+};
+
+LightsOnMesh lightsReaching(const DrawList& list, const Bounds& bounds) {
     // The choice does not depend on the camera, so no light comes and goes as it moves.
     std::vector<std::pair<float, const LightDraw*>> reaching;
     for (const LightDraw& light : list.lights) {
@@ -45,14 +49,19 @@ void chooseLights(gl::Program& program, const DrawList& list, const Bounds& boun
     std::ranges::stable_sort(reaching, {}, [](const auto& entry) { return entry.first; });
     if (reaching.size() > maxLightsOnMesh) reaching.resize(maxLightsOnMesh);
 
-    std::vector<glm::vec4> places, colors;
+    LightsOnMesh lights;
     for (const auto& [falloff, light] : reaching) {
-        places.emplace_back(light->position, 1 / light->range);
-        colors.emplace_back(light->color, 0);
+        lights.places.emplace_back(light->position, 1 / light->range);
+        lights.colors.emplace_back(light->color, 0);
     }
-    program.set("lightCount", static_cast<int>(places.size()));
-    program.set("lightPlaces", places);
-    program.set("lightColors", colors);
+    return lights;
+}
+
+void setLights(gl::Program& program, const LightsOnMesh& lights) {
+    if (lights.places.empty()) return;
+    program.set("lightCount", static_cast<int>(lights.places.size()));
+    program.set("lightPlaces", lights.places);
+    program.set("lightColors", lights.colors);
 }
 
 // Posing a battle's figures takes a millisecond or two, on the thread that everything else waits for. A thread is
@@ -134,8 +143,10 @@ void MeshPainter::drawSurfaces(const DrawList& list, const MeshDraw& draw, bool 
         if (!view.touches(bounds)) continue;
 
         const GpuPart& part = meshes.of(draw.mesh).parts[index];
-        chooseLights(prepare(surfaceFeatures(draw, material, part.glossy(), shadowsCast), list, draw, material), list,
-                     bounds);
+        const LightsOnMesh lights = lightsReaching(list, bounds);
+        const unsigned features = surfaceFeatures(draw, material, part.glossy(), shadowsCast) |
+                                  (lights.places.empty() ? 0u : LanternLitSurface);
+        setLights(prepare(features, list, draw, material), lights);
         cull(GL_BACK, draw);
         if (material.doubleSided) glDisable(GL_CULL_FACE);
         part.drawSurface(posed(draw, index, false));

@@ -7,7 +7,7 @@ namespace {
 
 // In the order of SurfaceFeature.
 constexpr const char* featureNames[] = {"SWAYING", "WATER",    "UNLIT",   "BLENDED", "TWO_SIDED",
-                                        "GLOSSY",  "SHADOWED", "OUTLINE", "CASTER",  "FIGURE"};
+                                        "GLOSSY",  "SHADOWED", "OUTLINE", "CASTER",  "FIGURE", "LANTERNS"};
 
 // Light is worked out on sRGB values, as a printer would mix inks, so a surface in full light is its painted colour.
 constexpr std::string_view shared = R"(
@@ -45,14 +45,18 @@ uniform int lightCount;
 uniform vec4 lightPlaces[MAX_LIGHTS]; // w is one over the range
 uniform vec4 lightColors[MAX_LIGHTS];
 
+// The loop costs a software renderer dearly at every vertex even when it has no light to add, so a surface out of
+// every light's reach has a shader without it.
 vec3 lanternLight(vec3 point, vec3 direction) {
     vec3 sum = vec3(0.0);
+#if LANTERNS
     for (int i = 0; i < lightCount; ++i) {
         vec3 toLight = lightPlaces[i].xyz - point;
         float away = length(toLight) + 0.001;
         float reach = max(1.0 - away * lightPlaces[i].w, 0.0);
         sum += lightColors[i].rgb * reach * reach * max(0.35 + 0.65 * dot(direction, toLight) / away, 0.0);
     }
+#endif
     return sum;
 }
 

@@ -17,6 +17,7 @@ enum SurfaceFeature : unsigned {
     InkOutline = 1 << 7,
     ShadowCaster = 1 << 8,
     FigureSurface = 1 << 9,
+    LanternLitSurface = 1 << 10, // within reach of a point light
 };
 
 constexpr std::size_t maxLightsOnMesh = 6;
