@@ -170,8 +170,7 @@ double threadMilliseconds() {
 // A whole frame as the window shows it: the step, the world with its shadows, and the interface. As the window does
 // it, the smoothing of edges follows what the machine keeps up with, unless one is fixed. The main thread's own
 // processor time is the part that more rendering threads cannot shorten.
-void battleFrame(benchmark::State& state, std::optional<Smoothing> fixed, SceneName place = SceneName::GameBeach) {
-    const Battle battle(place);
+void windowFrames(benchmark::State& state, std::optional<Smoothing> fixed) {
     const WindowlessContext context(size);
     TextureCache textures;
     Renderer world(textures);
@@ -192,17 +191,40 @@ void battleFrame(benchmark::State& state, std::optional<Smoothing> fixed, SceneN
         mainThread += threadMilliseconds() - startOnThread;
         if (!fixed) world.smoothing = governor.choose(static_cast<float>(millisecondsSince(start) / 1000));
     };
-    for (int warming = 0; warming < 60; ++warming) frame(); // the shaders, and the smoothing settles
-    int animated = 0;
-    for (const Ref<SceneObject>& child : matchBoard().figuresHolder->children())
-        animated += child->activeInScene() && child->getInTree<Animator>();
+    // The shaders are compiled, and the governor judges at least two spells of frames.
+    const Clock::time_point warming = Clock::now();
+    for (int frames = 0; frames < 60 || millisecondsSince(warming) < 5000; ++frames) frame();
     mainThread = 0;
     bySmoothing = {};
     for (auto _ : state) frame();
-    state.counters["animated_figures"] = animated;
     state.counters["resident_MB"] = residentMegabytes();
     state.counters["main_thread_ms"] = mainThread / static_cast<double>(state.iterations());
     if (!fixed) state.counters["multisampled_share"] = bySmoothing[2] / static_cast<double>(state.iterations());
+}
+
+void battleFrame(benchmark::State& state, std::optional<Smoothing> fixed, SceneName place = SceneName::GameBeach) {
+    const Battle battle(place);
+    int animated = 0;
+    for (const Ref<SceneObject>& child : matchBoard().figuresHolder->children())
+        animated += child->activeInScene() && child->getInTree<Animator>();
+    state.counters["animated_figures"] = animated;
+    windowFrames(state, fixed);
+}
+
+// The main menu of a new player, its landscape and the player's character behind it.
+void menuFrame(benchmark::State& state, std::optional<Smoothing> fixed) {
+    const TemporaryFolder folder;
+    GameOptions options;
+    options.dataFolder = folder.path();
+    options.windowSize = size;
+    LocalGame game(options);
+    for (const char* step : {R"(until "Play offline")", R"(tap "Play offline")", "tap Minamoto", R"(tap "Join this clan")", "tap Name",
+                             "type Kenji", "tap E-mail", "type kenji@example.com", R"(tap "Day of birth")",
+                             R"(tap "Option list/3")", R"(tap "Month of birth")", R"(tap "Option list/March")",
+                             R"(tap "Year of birth")", R"(tap "Option list/1990")", R"(tap "Create account")",
+                             R"(until "Choose your face")", R"(tap "Avatar choice#2")", "tap Continue", "until Battle"})
+        game.command(step);
+    windowFrames(state, fixed);
 }
 
 // The edge filter alone, over a whole picture.
@@ -238,6 +260,8 @@ BENCHMARK_CAPTURE(battleFrame, governedInTheHall, std::nullopt, SceneName::GameR
 BENCHMARK_CAPTURE(battleFrame, multisampled, Smoothing::Multisampled)->Apply(byFrame);
 BENCHMARK_CAPTURE(battleFrame, filtered, Smoothing::Filtered)->Apply(byFrame);
 BENCHMARK_CAPTURE(battleFrame, unsmoothed, Smoothing::None)->Apply(byFrame);
+BENCHMARK_CAPTURE(menuFrame, governed, std::nullopt)->Apply(byFrame);
+BENCHMARK_CAPTURE(menuFrame, filtered, Smoothing::Filtered)->Apply(byFrame);
 BENCHMARK(stepOnly)->Apply(byFrame);
 BENCHMARK_CAPTURE(stepAndDraw, beach, "beach")->Apply(byFrame);
 BENCHMARK_CAPTURE(stepAndDraw, yard, "yard")->Apply(byFrame);

@@ -11,6 +11,8 @@ TEST(SmoothingGovernor, SettlesOnTheBestThatIsFastEnough) {
     const std::pair<std::array<float, 3>, Smoothing> machines[] = {{{0.016f, 0.016f, 0.016f}, Smoothing::Multisampled},
                                                                    {{0.018f, 0.028f, 0.05f}, Smoothing::Filtered},
                                                                    {{0.016f, 0.025f, 0.034f}, Smoothing::Filtered},
+                                                                   {{0.012f, 0.015f, 0.022f}, Smoothing::Filtered},
+                                                                   {{0.004f, 0.005f, 0.007f}, Smoothing::Multisampled},
                                                                    {{0.1f, 0.2f, 0.3f}, Smoothing::None}};
     for (const auto& [frameTimes, expected] : machines) {
         SmoothingGovernor governor;
@@ -25,7 +27,9 @@ TEST(SmoothingGovernor, RecoversWhenTheMachineIsFreeAgain) {
     for (int frame = 0; frame < 100; ++frame) governor.choose(0.1f);
     EXPECT_EQ(governor.choose(0.1f), Smoothing::None);
     for (int frame = 0; frame < 1500; ++frame) governor.choose(0.016f);
-    EXPECT_EQ(governor.choose(0.016f), Smoothing::Multisampled);
+    EXPECT_EQ(governor.choose(0.016f), Smoothing::Filtered);
+    for (int frame = 0; frame < 3000; ++frame) governor.choose(0.008f);
+    EXPECT_EQ(governor.choose(0.008f), Smoothing::Multisampled);
 }
 
 } // namespace
