@@ -4,6 +4,7 @@
 #include "platform/core/background.h"
 #include "platform/core/frame.h"
 #include "platform/render/renderer.h"
+#include "platform/render/smoothing.h"
 #include "platform/render/windowless_context.h"
 #include "player/character_catalogue.h"
 #include "repetitions.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace kestrava {
 namespace {
@@ -55,15 +57,16 @@ struct Duel {
     Ref<figureMover> attacker, victim;
 };
 
-// Each repetition gives the median frame of one whole cinematic. The window steps down to the edge filter when frames
-// are slow, so both are measured.
-void medianFrame(benchmark::State& state, PlaceName place, Smoothing smoothing = Smoothing::Multisampled) {
+// Each repetition gives the median frame of one whole cinematic, with the smoothing of edges that the window's governor
+// settles on, unless one is fixed. A first cinematic, not timed, compiles the shaders and lets the governor settle.
+void medianFrame(benchmark::State& state, PlaceName place, std::optional<Smoothing> fixed = std::nullopt) {
     const Duel duel(place);
     const WindowlessContext context(size);
     TextureCache textures;
     Renderer renderer(textures);
-    renderer.smoothing = smoothing;
-    for (auto _ : state) {
+    SmoothingGovernor governor;
+    if (fixed) renderer.smoothing = *fixed;
+    const auto play = [&] {
         std::vector<double> frames;
         for (duel.start(); duel.director->InFatality;) {
             frames.push_back(secondsFor([&] {
@@ -71,10 +74,13 @@ void medianFrame(benchmark::State& state, PlaceName place, Smoothing smoothing =
                 renderer.draw(size);
                 glFinish();
             }));
+            if (!fixed) renderer.smoothing = governor.choose(static_cast<float>(frames.back()));
         }
         std::ranges::sort(frames);
-        state.SetIterationTime(frames[frames.size() / 2]);
-    }
+        return frames[frames.size() / 2];
+    };
+    play();
+    for (auto _ : state) state.SetIterationTime(play());
 }
 
 void start(benchmark::State& state) {
@@ -115,6 +121,7 @@ BENCHMARK(cut)->Apply(byCinematic);
 BENCHMARK_CAPTURE(medianFrame, beach, PlaceName::Beach)->Apply(byCinematic);
 BENCHMARK_CAPTURE(medianFrame, yard, PlaceName::Yard)->Apply(byCinematic);
 BENCHMARK_CAPTURE(medianFrame, room, PlaceName::Room)->Apply(byCinematic);
+BENCHMARK_CAPTURE(medianFrame, yardMultisampled, PlaceName::Yard, Smoothing::Multisampled)->Apply(byCinematic);
 BENCHMARK_CAPTURE(medianFrame, yardFiltered, PlaceName::Yard, Smoothing::Filtered)->Apply(byCinematic);
 BENCHMARK_CAPTURE(medianFrame, roomFiltered, PlaceName::Room, Smoothing::Filtered)->Apply(byCinematic);
 
