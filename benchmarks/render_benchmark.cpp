@@ -218,11 +218,12 @@ void menuFrame(benchmark::State& state, std::optional<Smoothing> fixed) {
     options.dataFolder = folder.path();
     options.windowSize = size;
     LocalGame game(options);
-    for (const char* step : {R"(until "Play offline")", R"(tap "Play offline")", "tap Minamoto", R"(tap "Join this clan")", "tap Name",
-                             "type Kenji", "tap E-mail", "type kenji@example.com", R"(tap "Day of birth")",
-                             R"(tap "Option list/3")", R"(tap "Month of birth")", R"(tap "Option list/March")",
-                             R"(tap "Year of birth")", R"(tap "Option list/1990")", R"(tap "Create account")",
-                             R"(until "Choose your face")", R"(tap "Avatar choice#2")", "tap Continue", "until Battle"})
+    for (const char* step :
+         {R"(until "Play offline")", R"(tap "Play offline")", "tap Minamoto", R"(tap "Join this clan")", "tap Name",
+          "type Kenji", "tap E-mail", "type kenji@example.com", R"(tap "Day of birth")", R"(tap "Option list/3")",
+          R"(tap "Month of birth")", R"(tap "Option list/March")", R"(tap "Year of birth")",
+          R"(tap "Option list/1990")", R"(tap "Create account")", R"(until "Choose your face")",
+          R"(tap "Avatar choice#2")", "tap Continue", "until Battle"})
         game.command(step);
     windowFrames(state, fixed);
 }

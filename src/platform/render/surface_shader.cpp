@@ -6,8 +6,8 @@ namespace kestrava {
 namespace {
 
 // In the order of SurfaceFeature.
-constexpr const char* featureNames[] = {"SWAYING", "WATER",    "UNLIT",   "BLENDED", "TWO_SIDED",
-                                        "GLOSSY",  "SHADOWED", "OUTLINE", "CASTER",  "FIGURE", "LANTERNS"};
+constexpr const char* featureNames[] = {"SWAYING",  "WATER",   "UNLIT",  "BLENDED", "TWO_SIDED", "GLOSSY",
+                                        "SHADOWED", "OUTLINE", "CASTER", "FIGURE",  "LANTERNS"};
 
 // Light is worked out on sRGB values, as a printer would mix inks, so a surface in full light is its painted colour.
 constexpr std::string_view shared = R"(

@@ -8,12 +8,10 @@ namespace kestrava {
 namespace {
 
 TEST(SmoothingGovernor, SettlesOnTheBestThatIsFastEnough) {
-    const std::pair<std::array<float, 3>, Smoothing> machines[] = {{{0.016f, 0.016f, 0.016f}, Smoothing::Multisampled},
-                                                                   {{0.018f, 0.028f, 0.05f}, Smoothing::Filtered},
-                                                                   {{0.016f, 0.025f, 0.034f}, Smoothing::Filtered},
-                                                                   {{0.012f, 0.015f, 0.022f}, Smoothing::Filtered},
-                                                                   {{0.004f, 0.005f, 0.007f}, Smoothing::Multisampled},
-                                                                   {{0.1f, 0.2f, 0.3f}, Smoothing::None}};
+    const std::pair<std::array<float, 3>, Smoothing> machines[] = {
+        {{0.016f, 0.016f, 0.016f}, Smoothing::Multisampled}, {{0.018f, 0.028f, 0.05f}, Smoothing::Filtered},
+        {{0.016f, 0.025f, 0.034f}, Smoothing::Filtered},     {{0.012f, 0.015f, 0.022f}, Smoothing::Filtered},
+        {{0.004f, 0.005f, 0.007f}, Smoothing::Multisampled}, {{0.1f, 0.2f, 0.3f}, Smoothing::None}};
     for (const auto& [frameTimes, expected] : machines) {
         SmoothingGovernor governor;
         Smoothing smoothing = governor.choose(3); // a load
