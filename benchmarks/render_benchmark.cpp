@@ -2,6 +2,7 @@
 // and the battle scene itself, as a player meets it, against the engine.
 #include "driver/battle.h"
 #include "driver/local_game.h"
+#include "driver/seeded_profile.h"
 #include "figures/figure_mover.h"
 #include "match/chess_board_script.h"
 #include "platform/animation/animator.h"
@@ -211,20 +212,15 @@ void battleFrame(benchmark::State& state, std::optional<Smoothing> fixed, SceneN
     windowFrames(state, fixed);
 }
 
-// The main menu of a new player, its landscape and the player's character behind it.
+// The main menu of a player with an account, its landscape and the player's character behind it.
 void menuFrame(benchmark::State& state, std::optional<Smoothing> fixed) {
     const TemporaryFolder folder;
     GameOptions options;
     options.dataFolder = folder.path();
     options.windowSize = size;
+    seedAccount(options.dataFolder);
     LocalGame game(options);
-    for (const char* step :
-         {R"(until "Play offline")", R"(tap "Play offline")", "tap Minamoto", R"(tap "Join this clan")", "tap Name",
-          "type Kenji", "tap E-mail", "type kenji@example.com", R"(tap "Day of birth")", R"(tap "Option list/3")",
-          R"(tap "Month of birth")", R"(tap "Option list/March")", R"(tap "Year of birth")",
-          R"(tap "Option list/1990")", R"(tap "Create account")", R"(until "Choose your face")",
-          R"(tap "Avatar choice#2")", "tap Continue", "until Battle"})
-        game.command(step);
+    game.waitFor("Battle");
     windowFrames(state, fixed);
 }
 
