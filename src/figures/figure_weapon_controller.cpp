@@ -40,8 +40,7 @@ void FigureWeaponController::onFirstFrame() {
     _inventoryController = findComponent<WeaponFitting>(Include::Inactive);
     _character = _figureMover->thisCharacter;
     if (!_character) return;
-    const bool fitting = _inventoryController && _inventoryController.as<Component>()->object().activeInScene() &&
-                         _inventoryController->fittedCharacter() == _character;
+    const bool fitting = isFitting(_inventoryController, _character);
 
     // The character panel's figure is there before the inventory opens.
     if (_figureMover->playerType == PlayerType::Player) {
@@ -50,18 +49,35 @@ void FigureWeaponController::onFirstFrame() {
     }
     if (_inventoryController) _inventoryController->weaponSwitched.add(this, &FigureWeaponController::OnWeaponSwitched);
 
-    const auto [first, second] = chooseWeapons(fitting);
+    const auto [first, second] = chooseWeapons(*_figureMover, fitting);
     replaceSet(0, first, true);
     replaceSet(1, second, false);
 }
 
-std::array<ItemPtr, 2> FigureWeaponController::chooseWeapons(bool fitting) const {
-    const ItemsService& items = *ItemsService::Instance;
-    if (fitting || _figureMover->playerType == PlayerType::Player)
-        return {items.GetWeapon(_character, 1), items.GetWeapon(_character, 2)};
+ItemPtr FigureWeaponController::HeldWeapon() const {
+    if (_character) {
+        const auto shown = std::ranges::find(loading, true, &Loading::shown);
+        return shown != loading.end() ? shown->item : nullptr;
+    }
+    const Ref<figureMover> figure = object().get<figureMover>();
+    if (IsAnimPart() || !ItemsService::Instance || !figure || !figure->thisCharacter) return nullptr;
+    const auto inventory = findComponent<WeaponFitting>(Include::Inactive);
+    return chooseWeapons(*figure, isFitting(inventory, figure->thisCharacter))[0];
+}
 
-    if (_figureMover->playerType == PlayerType::Enemy && EnemyData::EquipmentMap) {
-        const ItemList* worn = EnemyData::EquipmentMap->find(_character);
+bool FigureWeaponController::isFitting(const Ref<WeaponFitting>& inventory, const Character* character) {
+    return inventory && inventory.as<Component>()->object().activeInScene() &&
+           inventory->fittedCharacter() == character;
+}
+
+std::array<ItemPtr, 2> FigureWeaponController::chooseWeapons(const figureMover& figure, bool fitting) {
+    const ItemsService& items = *ItemsService::Instance;
+    Character* const character = figure.thisCharacter;
+    if (fitting || figure.playerType == PlayerType::Player)
+        return {items.GetWeapon(character, 1), items.GetWeapon(character, 2)};
+
+    if (figure.playerType == PlayerType::Enemy && EnemyData::EquipmentMap) {
+        const ItemList* worn = EnemyData::EquipmentMap->find(character);
         if (!worn) return {};
         const auto inSet = [&](int set) {
             return firstOf(*worn, [&](const Item& item) { return item.slot1 == Slot(EItemSlot::Weapon, set); });
@@ -70,8 +86,8 @@ std::array<ItemPtr, 2> FigureWeaponController::chooseWeapons(bool fitting) const
     }
 
     return {firstOf(items.GetDefaultItems(), [&](const Item& item) {
-        return item.slot == EItemSlot::Weapon && item.classRequired == _character->characterClass &&
-               item.clan == _character->characterClan;
+        return item.slot == EItemSlot::Weapon && item.classRequired == character->characterClass &&
+               item.clan == character->characterClan;
     })};
 }
 
@@ -84,7 +100,7 @@ void FigureWeaponController::replaceSet(std::size_t set, const ItemPtr& item, bo
         if (model) model->destroyNow();
     }
     const int request = loading[set].request + 1;
-    loading[set] = {request, item ? static_cast<int>(weaponRoots.size()) : 0, active};
+    loading[set] = {request, item ? static_cast<int>(weaponRoots.size()) : 0, active, item};
 
     for (int index = 0; item && index < std::ssize(weaponRoots); ++index) {
         item->GetTemplate(this, index + 1, [this, set, request, root = weaponRoots[index]](const Asset<Model>& model) {

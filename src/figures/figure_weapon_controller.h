@@ -26,6 +26,9 @@ class FigureWeaponController : public Component {
 public:
     // Whether this is one of the two parts of a sliced figure.
     bool IsAnimPart() const;
+    // The weapon in hand: the item of the set on show, or, before the figure has armed itself, the one that it will
+    // show. None for a figure that holds no weapon.
+    ItemPtr HeldWeapon() const;
 
     // Replaces the models of the set that the item is worn in. They arrive on a later frame.
     void WeaponInstantiate(const ItemPtr& item, bool active);
@@ -41,11 +44,14 @@ private:
         int request = 0; // rises whenever the set is replaced, which drops the models still on their way
         int modelsDue = 0;
         bool shown = false;
+        ItemPtr item;
     };
 
     void onFirstFrame() override;
 
-    std::array<ItemPtr, 2> chooseWeapons(bool fitting) const;
+    // `fitting`: the figure is the inventory screen's preview of its character.
+    static std::array<ItemPtr, 2> chooseWeapons(const figureMover& figure, bool fitting);
+    static bool isFitting(const Ref<WeaponFitting>& inventory, const Character* character);
     void replaceSet(std::size_t set, const ItemPtr& item, bool active);
     void attach(std::size_t set, SceneObject& root, const Model& model);
 

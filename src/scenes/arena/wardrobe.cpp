@@ -14,6 +14,22 @@ namespace kestrava {
 namespace {
 
 using Cause = Staging::Wound::Cause;
+using Characters::Weapon;
+
+// As the clips and the items' codes name them.
+constexpr ByMember<Weapon, std::string_view> weaponKeys{{"katana", "naginata", "nodachi", "tanto", "bow"}};
+
+// The kind of the weapon in the figure's hand, which may be another than its character's own: an ashigaru may carry a
+// knife from the market. The character's own where the figure holds none, or one of a shape that nothing here knows.
+Weapon weaponInHand(figureMover& figure) {
+    const Weapon own = figure.thisCharacter->characterWeapon;
+    const Ref<FigureWeaponController> weapons = figure.object().get<FigureWeaponController>();
+    const ItemPtr held = weapons ? weapons->HeldWeapon() : nullptr;
+    if (!held) return own;
+    const std::string_view shape = std::string_view(held->code).substr(0, held->code.find('/'));
+    const auto found = std::ranges::find(weaponKeys.values, shape);
+    return found != weaponKeys.values.end() ? Weapon(found - weaponKeys.values.begin()) : own;
+}
 
 SceneObject& personOf(SceneObject& figure) {
     const Ref<Rider> rider = figure.getInTree<Rider>(Include::Inactive);
@@ -37,6 +53,7 @@ Wardrobe::Wardrobe(figureMover& figure, const Staging& staging, FatalityControll
       person(personOf(figure.object())),
       staging(staging),
       victim(side == FatalityController::Side::Victim),
+      weaponKind(weaponInHand(figure)),
       arena(arena) {
     // The clips are made for figures of scale 1. Standing as much further off as they are taller, the two still meet.
     SceneObject& copy = figure.object();
@@ -67,9 +84,8 @@ Ref<SceneObject> Wardrobe::effect(const std::string& name) const {
 }
 
 void Wardrobe::addClips() const {
-    constexpr ByMember<Characters::Weapon, const char*> weaponKeys{{"katana", "naginata", "nodachi", "tanto", "bow"}};
     const Staging::Part& part = victim ? staging.victim : staging.attacker;
-    const auto special = part.clipByWeapon.find(weaponKeys[figure.thisCharacter->characterWeapon]);
+    const auto special = part.clipByWeapon.find(std::string(weaponKeys[weaponKind]));
     const std::string& clip = special != part.clipByWeapon.end() ? special->second : part.clip;
     const char* state = victim ? FigureFatality::deathState : "attack";
     addAct(*personAnimator(), state, Assets::get<Model>("clips/humanoid")->clip(clip), part.parameter);
@@ -103,8 +119,7 @@ void Wardrobe::addBodies() {
     addRagdoll(person);
     for (const Ref<SceneObject>& point : figure.object().get<FigureWeaponController>()->weaponRoots) {
         // A second hand holds only a fan.
-        const auto body =
-            addWeaponBody(*point, weapon ? Characters::Weapon::Tanto : figure.thisCharacter->characterWeapon);
+        const auto body = addWeaponBody(*point, weapon ? Weapon::Tanto : weaponKind);
         if (!weapon) weapon = body;
     }
 }

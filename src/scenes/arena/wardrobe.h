@@ -36,6 +36,7 @@ private:
     SceneObject& person;
     const Staging& staging;
     bool victim;
+    Characters::Weapon weaponKind; // of the weapon in hand, which chooses the clip where the staging has one for it
     Ref<SceneObject> arena;
     std::map<std::string, Ref<SceneObject>> effects;
 };
