@@ -1,4 +1,7 @@
 #include "arena_test.h"
+#include "bodies.h"
+#include "platform/core/game_clock.h"
+#include "platform/render/camera.h"
 
 #include "figures/blood.h"
 #include "figures/fatalities/cutting.h"
@@ -24,6 +27,17 @@ protected:
     float timeOf(const std::function<bool()>& condition) const {
         EXPECT_TRUE(stepUntil([&] { return !director->InFatality || condition(); }));
         return director->InFatality ? now() : -1;
+    }
+    // Every attacker that may play it, against every class of victim that it is made for.
+    static std::vector<std::pair<Class, Class>> pairingsOf(const Staging& staging) {
+        std::vector<std::pair<Class, Class>> pairings;
+        for (const Class attacker : staging.attackers) {
+            for (int victim = 1; victim < memberCount<Class>; ++victim) {
+                if ((Class(victim) == Class::KNIGHT_Archer) == staging.name.starts_with("KnightDeath"))
+                    pairings.emplace_back(attacker, Class(victim));
+            }
+        }
+        return pairings;
     }
     bool isCut() const { return director->secondPlace->getAllInTree<figureMover>().size() > 1; }
     Bounds skinOf(const SceneObject& part) const {
@@ -142,30 +156,63 @@ TEST_F(FatalitiesTest, ADroppedWeaponFallsFromTheHandWhileTheDeathGoesOn) {
     EXPECT_NEAR(weapon->position().y - director->object().position().y, 0.05f, 0.03f);
 }
 
-// A kill that leaves the victim standing looks failed, and the blood setting must not change that.
+// A kill that leaves the victim standing looks failed, and the blood setting must not change that. Once down, no part
+// of the fallen, the head and what it wears included, may lie in the attacker's body, nor may its head lie behind the
+// attacker's legs as the camera sees them: where a fall has no cut and no ragdoll to change it, the death clip alone
+// must end clear. Every attacker that plays the fatality, on every kind of victim.
 TEST_F(FatalitiesTest, EveryVictimEndsLyingOnTheGroundClearOfTheAttacker) {
     for (const bool blood : {true, false}) {
         GameSettingsScript::BloodEnable = blood;
         for (const Staging& staging : shippedStagings()) {
-            for (const Class onFoot : {Class::PAWN_Samurai, Class::KING_Luxury, Class::QUEEN_Kimono}) {
-                SCOPED_TRACE(staging.name + (blood ? " with blood on " : " without blood on ") + memberName(onFoot));
-                playOn(staging, onFoot);
-                timeOf([&] { return now() > staging.length - 0.1f; });
+            for (const auto& [attackerClass, victimClass] : pairingsOf(staging)) {
+                SCOPED_TRACE(staging.name + (blood ? " with blood, " : " without blood, ") + memberName(attackerClass) +
+                             " on " + memberName(victimClass));
+                play(staging.name, attackerClass, victimClass);
                 // An archer falls from the saddle: it is the rider who must lie.
                 const auto personOf = [](SceneObject& figure) -> SceneObject& {
                     const Ref<SceneObject> saddle = figure.findDescendant("Saddle");
                     return saddle ? *saddle : figure;
                 };
                 const vec3 origin = director->object().position();
-                const vec3 hips = personOf(victim()).findDescendant("Root_M")->position() - origin;
-                const vec3 head = personOf(victim()).findDescendant("Head_M")->position() - origin;
+                const auto at = [&](SceneObject& figure, const char* joint) {
+                    return personOf(figure).findDescendant(joint)->position() - origin;
+                };
+                // As they last were, for a cinematic may end before its staging does.
+                vec3 hips, head;
+                std::map<std::string, vec3> attackersJoints;
+                float deepest = 0, deepestAt = -1, lyingSince = -1, mostHidden = 0, mostHiddenAt = -1;
+                EXPECT_TRUE(stepUntil([&] {
+                    if (!director->InFatality) return true;
+                    hips = at(victim(), "Root_M");
+                    head = at(victim(), "Head_M");
+                    for (const char* joint : {"Root_M", "Knee_L", "Knee_R", "Ankle_L", "Ankle_R"})
+                        attackersJoints[joint] = at(attacker(), joint);
+                    if (lyingSince < 0 && hips.y < 0.35f) lyingSince = now();
+                    if (lyingSince >= 0 && GameClock::frame() % 6 == 0) {
+                        const std::vector<vec3> fallen = skinIn(*director->secondPlace);
+                        const Skin standing = skinOfTree(attacker(), false);
+                        const float depth = depthInside(fallen, standing.points);
+                        if (depth > deepest) std::tie(deepest, deepestAt) = std::pair(depth, now());
+                        // Seen from the camera: a head behind the attacker's legs looks as if it were in them.
+                        const vec3 headJoint = personOf(victim()).findDescendant("Head_M")->position();
+                        std::vector<vec3> headSkin;
+                        std::ranges::copy_if(fallen, std::back_inserter(headSkin),
+                                             [&](vec3 point) { return glm::distance(point, headJoint) < 0.22f; });
+                        const float hidden =
+                            shareHidden(headSkin, standing, director->secondCamera->worldToClip(16.f / 9));
+                        if (hidden > mostHidden) std::tie(mostHidden, mostHiddenAt) = std::pair(hidden, now());
+                    }
+                    return now() > staging.length - 0.1f;
+                }));
+                EXPECT_GE(lyingSince, 0);
+                EXPECT_LT(deepest, 0.01f) << "in the attacker at " << deepestAt << ", down from " << lyingSince;
+                EXPECT_LT(mostHidden, 0.25f) << "of the head behind the attacker at " << mostHiddenAt;
                 EXPECT_LT(hips.y, 0.35f);
                 EXPECT_LT(head.y, 0.45f);
-                for (const char* joint : {"Root_M", "Knee_L", "Knee_R", "Ankle_L", "Ankle_R"}) {
-                    const vec3 at = personOf(attacker()).findDescendant(joint)->position() - origin;
+                for (const auto& [joint, place] : attackersJoints) {
                     // Further than a foot's length and a head's breadth.
                     for (const vec3& part : {hips, head})
-                        EXPECT_GT(glm::distance(vec2(at.x, at.z), vec2(part.x, part.z)), 0.5f) << joint;
+                        EXPECT_GT(glm::distance(vec2(place.x, place.z), vec2(part.x, part.z)), 0.5f) << joint;
                 }
                 stepSeconds(0.3f);
             }

@@ -182,7 +182,8 @@ void takeTheLeg(Duel& duel) {
     victim.at(3.9f).torso(-10).left(arm::leftLimp);
     victim.at(4.5f);
     victim.at(4.75f).torso(16).head(24);
-    victim.at(5.3f).advance(0.05f).torso(28, 0, 8).head(32);
+    // Turned aside as it goes down, so that it falls across the ground between them, clear of her.
+    victim.at(5.3f).advance(0.05f).face(70).torso(28, 0, 8).head(32);
     fallForward(victim, 5.3f);
 
     cut(attacker, duel.wound(0),

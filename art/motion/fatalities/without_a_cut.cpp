@@ -81,6 +81,8 @@ void stabUnderTheGuard(Duel& duel) {
     withdraw(attacker, 2.05f);
     attacker.last().left({-0.15f, -0.05f, 0.55f});
     returnToStance(duel, 2.85f);
+    // Out of the way of the fall: a taller victim would come down on the attacker's feet.
+    attacker.at(3.3f).advance(-0.35f).adopt(duel.stance);
 }
 
 // A roll past the victim's cut, a slash at the flank, two stabs in the back, and the throat.
