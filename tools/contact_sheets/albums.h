@@ -15,6 +15,7 @@ struct AlbumOptions {
     std::optional<int> attacker, victim, place, spot;
     std::vector<float> times;
     bool noBlood = false;
+    std::string weapon; // held by the attacker in place of its own
 };
 
 // Where the sheets go, and which are wanted.

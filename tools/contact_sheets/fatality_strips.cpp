@@ -6,6 +6,7 @@
 #include "figures/second_scene_position_controller.h"
 #include "platform/animation/timeline_director.h"
 #include "player/character_catalogue.h"
+#include "player/items_service.h"
 #include "scenes/arena/arena.h"
 #include "scenes/arena/staging.h"
 #include "shell/game_settings_script.h"
@@ -45,6 +46,23 @@ Ref<figureMover> cast(std::optional<int> chosen, Class wanted, int clan) {
     throw std::invalid_argument("there is no such character");
 }
 
+// A figure of the local player, as the board makes it, that holds the item of that title in place of its own weapon.
+Ref<figureMover> holding(Ref<figureMover> figure, const std::string& title) {
+    ItemsService& items = *ItemsService::Instance;
+    const ItemList all = items.GetAllItems();
+    const auto item = std::ranges::find(all, title, &Item::title);
+    if (item == all.end()) throw std::invalid_argument("there is no item \"" + title + '"');
+    Character* character = figure->thisCharacter;
+    items.DefaultEquip(character);
+    items.TryUnequipItem(items.GetWeapon(character, (*item)->slot1.index), character);
+    items.EquipItem(*item, character);
+    const Ref<figureMover> armed = copyOf(figure);
+    armed->playerType = PlayerType::Player;
+    play(0.1f); // its models arrive
+    armed->object().setActive(false);
+    return armed;
+}
+
 Class victimFor(const Staging& staging, int number) {
     constexpr std::array onFoot{Class::PAWN_Samurai, Class::BISHOP_Ronin,  Class::KNIGHT_Ninja,     Class::ROOK_Heavy,
                                 Class::QUEEN_Battle, Class::PAWN_Ashigaru, Class::KING_Battle_Suit, Class::ROOK_Oni,
@@ -60,8 +78,9 @@ void shootStrip(Studio& studio, const Staging& staging, int number, const AlbumO
     play(0.1f);
 
     director->scenePositionController->ChangePosition(options.spot.value_or(number % int(place.spots.size())));
-    director->StartPutFigure(cast(options.attacker, staging.attackers.back(), number),
-                             cast(options.victim, victimFor(staging, number), number + 1), staging.name);
+    Ref<figureMover> attacker = cast(options.attacker, staging.attackers.back(), number);
+    if (!options.weapon.empty()) attacker = holding(attacker, options.weapon);
+    director->StartPutFigure(attacker, cast(options.victim, victimFor(staging, number), number + 1), staging.name);
     for (const float moment : options.times.empty() ? momentsOf(staging) : options.times) {
         play(moment - director->clip->time());
         studio.shoot();

@@ -42,6 +42,7 @@ void describe(CLI::App& app, Options& options) {
     app.add_option("--spot", options.albums.spot, "Their arena spot")->check(CLI::NonNegativeNumber);
     app.add_option("--times", options.albums.times, "Their moments in seconds, drawn larger")->delimiter(',');
     app.add_flag("--no-blood", options.albums.noBlood);
+    app.add_option("--weapon", options.albums.weapon, "An item's title: the fatalities' attacker holds it");
     app.add_option("-o,--output", options.output);
     app.add_option("--assets", options.assets, "The asset folder, if not the build's");
     app.add_option("--size", options.size, "Of one frame, as WxH")->delimiter('x')->check(CLI::Range(1, 8192));
