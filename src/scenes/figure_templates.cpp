@@ -41,24 +41,6 @@ Build buildOf(const Character& character) {
     }
 }
 
-// The states "idle", "battle", "walk" and "run". The trigger "ToIdle" leads back to a stance from any state.
-std::shared_ptr<StateGraph> stanceGraph(const std::string& clipFile, const std::string& style) {
-    using namespace FigureKeys;
-    const Asset<Model> clips = Assets::get<Model>(clipFile);
-    auto graph = std::make_shared<StateGraph>();
-    for (const char* state : {"idle", "battle", "walk", "run"}) graph->addLoop(state, clips->clip(style + '_' + state));
-
-    graph->linkAny("battle").on(toIdle).when(battle);
-    graph->linkAny("idle").on(toIdle);
-    for (const char* state : {"idle", "battle", "walk"}) graph->link(state, "run").when(run).fade(0.12f);
-    for (const char* state : {"idle", "battle", "run"}) graph->link(state, "walk").when(walk).unless(run).fade(0.15f);
-    for (const char* state : {"idle", "walk", "run"})
-        graph->link(state, "battle").when(battle).unless(walk).unless(run);
-    for (const char* state : {"battle", "walk", "run"})
-        graph->link(state, "idle").unless(battle).unless(walk).unless(run);
-    return graph;
-}
-
 Ref<Animator> addPerson(SceneObject& root, const Character& character, const std::string& style) {
     Assets::get<Model>(fmt::format("figures/{}", character.index))->buildUnder(root);
     setActive(root.findDescendant(figureMover::flagName), false);
@@ -92,6 +74,23 @@ Ref<SpriteView> addIcon(SceneObject& root, const Character& character, float hei
 }
 
 } // namespace
+
+std::shared_ptr<StateGraph> stanceGraph(const std::string& clipFile, const std::string& style) {
+    using namespace FigureKeys;
+    const Asset<Model> clips = Assets::get<Model>(clipFile);
+    auto graph = std::make_shared<StateGraph>();
+    for (const char* state : {"idle", "battle", "walk", "run"}) graph->addLoop(state, clips->clip(style + '_' + state));
+
+    graph->linkAny("battle").on(toIdle).when(battle);
+    graph->linkAny("idle").on(toIdle);
+    for (const char* state : {"idle", "battle", "walk"}) graph->link(state, "run").when(run).fade(0.12f);
+    for (const char* state : {"idle", "battle", "run"}) graph->link(state, "walk").when(walk).unless(run).fade(0.15f);
+    for (const char* state : {"idle", "walk", "run"})
+        graph->link(state, "battle").when(battle).unless(walk).unless(run);
+    for (const char* state : {"battle", "walk", "run"})
+        graph->link(state, "idle").unless(battle).unless(walk).unless(run);
+    return graph;
+}
 
 Sprite pieceIcon(const std::string& set, ClanName clan, Characters::Role role) {
     constexpr ByMember<Characters::Role, const char*> roleKeys{{"pawn", "rook", "knight", "bishop", "queen", "king"}};

@@ -12,10 +12,15 @@
 namespace kestrava {
 
 class figureMover;
+class StateGraph;
 struct Character;
 
 // What Character::buildFigureTemplate is set to. The template is kept across scenes.
 Ref<figureMover> buildFigureTemplate(Character& character);
+
+// The states "idle", "battle", "walk" and "run" of a style of the clip file, such as "katana" in "clips/humanoid". The
+// trigger "ToIdle" leads back to a stance from any state.
+std::shared_ptr<StateGraph> stanceGraph(const std::string& clipFile, const std::string& style);
 
 // A piece's icon in the set "classic", "samurai" or "medieval".
 Sprite pieceIcon(const std::string& set, ClanName clan, Characters::Role role);

@@ -8,6 +8,7 @@
 #include "player/character.h"
 #include "scenes/arena/gore.h"
 #include "scenes/arena/ragdoll.h"
+#include "scenes/figure_templates.h"
 #include "shell/game_settings_script.h"
 
 namespace kestrava {
@@ -88,6 +89,11 @@ void Wardrobe::addClips() const {
     const auto special = part.clipByWeapon.find(std::string(weaponKeys[weaponKind]));
     const std::string& clip = special != part.clipByWeapon.end() ? special->second : part.clip;
     const char* state = victim ? FigureFatality::deathState : "attack";
+    // An ashigaru's stances are made for its character's weapon; with the other in hand, it stands as that one's
+    // wielders do.
+    if (figure.figureType == figureMover::FigureType::Pawn && weaponKind != figure.thisCharacter->characterWeapon &&
+        (weaponKind == Weapon::Katana || weaponKind == Weapon::Tanto))
+        personAnimator()->setGraph(stanceGraph("clips/humanoid", std::string(weaponKeys[weaponKind])));
     addAct(*personAnimator(), state, Assets::get<Model>("clips/humanoid")->clip(clip), part.parameter);
 
     const Ref<Rider> rider = person.get<Rider>();
