@@ -1,7 +1,4 @@
-#include "arena_test.h"
-#include "bodies.h"
-#include "platform/core/game_clock.h"
-#include "platform/render/camera.h"
+#include "fall_test.h"
 
 #include "figures/blood.h"
 #include "figures/fatalities/cutting.h"
@@ -16,13 +13,12 @@
 namespace kestrava {
 namespace {
 
-class FatalitiesTest : public ArenaTest {
+class FatalitiesTest : public FallTest {
 protected:
     void playOn(const Staging& staging, Class onFoot = Class::PAWN_Samurai) const {
         play(staging.name, staging.attackers.front(),
              staging.name.starts_with("KnightDeath") ? Class::KNIGHT_Archer : onFoot);
     }
-    float now() const { return director->clip->time(); }
     // When it first holds; -1 if the cinematic ends before.
     float timeOf(const std::function<bool()>& condition) const {
         EXPECT_TRUE(stepUntil([&] { return !director->InFatality || condition(); }));
@@ -168,52 +164,7 @@ TEST_F(FatalitiesTest, EveryVictimEndsLyingOnTheGroundClearOfTheAttacker) {
                 SCOPED_TRACE(staging.name + (blood ? " with blood, " : " without blood, ") + memberName(attackerClass) +
                              " on " + memberName(victimClass));
                 play(staging.name, attackerClass, victimClass);
-                // An archer falls from the saddle: it is the rider who must lie.
-                const auto personOf = [](SceneObject& figure) -> SceneObject& {
-                    const Ref<SceneObject> saddle = figure.findDescendant("Saddle");
-                    return saddle ? *saddle : figure;
-                };
-                const vec3 origin = director->object().position();
-                const auto at = [&](SceneObject& figure, const char* joint) {
-                    return personOf(figure).findDescendant(joint)->position() - origin;
-                };
-                // As they last were, for a cinematic may end before its staging does.
-                vec3 hips, head;
-                std::map<std::string, vec3> attackersJoints;
-                float deepest = 0, deepestAt = -1, lyingSince = -1, mostHidden = 0, mostHiddenAt = -1;
-                EXPECT_TRUE(stepUntil([&] {
-                    if (!director->InFatality) return true;
-                    hips = at(victim(), "Root_M");
-                    head = at(victim(), "Head_M");
-                    for (const char* joint : {"Root_M", "Knee_L", "Knee_R", "Ankle_L", "Ankle_R"})
-                        attackersJoints[joint] = at(attacker(), joint);
-                    if (lyingSince < 0 && hips.y < 0.35f) lyingSince = now();
-                    if (lyingSince >= 0 && GameClock::frame() % 6 == 0) {
-                        const std::vector<vec3> fallen = skinIn(*director->secondPlace);
-                        const Skin standing = skinOfTree(attacker(), false);
-                        const float depth = depthInside(fallen, standing.points);
-                        if (depth > deepest) std::tie(deepest, deepestAt) = std::pair(depth, now());
-                        // Seen from the camera: a head behind the attacker's legs looks as if it were in them.
-                        const vec3 headJoint = personOf(victim()).findDescendant("Head_M")->position();
-                        std::vector<vec3> headSkin;
-                        std::ranges::copy_if(fallen, std::back_inserter(headSkin),
-                                             [&](vec3 point) { return glm::distance(point, headJoint) < 0.22f; });
-                        const float hidden =
-                            shareHidden(headSkin, standing, director->secondCamera->worldToClip(16.f / 9));
-                        if (hidden > mostHidden) std::tie(mostHidden, mostHiddenAt) = std::pair(hidden, now());
-                    }
-                    return now() > staging.length - 0.1f;
-                }));
-                EXPECT_GE(lyingSince, 0);
-                EXPECT_LT(deepest, 0.01f) << "in the attacker at " << deepestAt << ", down from " << lyingSince;
-                EXPECT_LT(mostHidden, 0.25f) << "of the head behind the attacker at " << mostHiddenAt;
-                EXPECT_LT(hips.y, 0.35f);
-                EXPECT_LT(head.y, 0.45f);
-                for (const auto& [joint, place] : attackersJoints) {
-                    // Further than a foot's length and a head's breadth.
-                    for (const vec3& part : {hips, head})
-                        EXPECT_GT(glm::distance(vec2(place.x, place.z), vec2(part.x, part.z)), 0.5f) << joint;
-                }
+                expectClear(watchTheFall(staging.length - 0.1f));
                 stepSeconds(0.3f);
             }
         }

@@ -1,7 +1,6 @@
 // A pawn kills with the weapon that it holds, which need not be its character's own: an ashigaru may carry a knife from
 // the market, and its fatalities must then be played with the knife's clips.
-#include "arena_test.h"
-#include "bodies.h"
+#include "fall_test.h"
 
 #include "figures/figure_weapon_controller.h"
 #include "platform/animation/timeline_director.h"
@@ -14,7 +13,7 @@
 namespace kestrava {
 namespace {
 
-class WeaponInHandTest : public ArenaTest {
+class WeaponInHandTest : public FallTest {
 protected:
     // A figure of the local player, as the board makes it, that holds `weapon` in its first set in place of what its
     // character wore there.
@@ -56,8 +55,6 @@ protected:
         }
         return bounds;
     }
-
-    float now() const { return director->clip->time(); }
 };
 
 TEST_F(WeaponInHandTest, AnAshigaruMayHoldAKatanaOrTheMarketsKnife) {
@@ -67,9 +64,10 @@ TEST_F(WeaponInHandTest, AnAshigaruMayHoldAKatanaOrTheMarketsKnife) {
     EXPECT_EQ(shapes, (std::set<std::string>{"katana", "tanto"}));
 }
 
-// Every pawn fatality, with every weapon that the pawn may hold, against every victim: when the blood comes, the blade
-// between its guard and its point reaches the victim's body, and it meets the wound itself where the victim is of the
-// pawn's build, for which the clips are made. A clip made for another weapon leaves a knife short of both.
+// Every pawn fatality, with every weapon that the pawn may hold, against every victim, ends with the victim clear of
+// it. When the blood comes, the blade between its guard and its point reaches the victim's body, and it meets the wound
+// itself where the victim is of the pawn's build, for which the clips are made. A clip made for another weapon leaves a
+// knife short of both.
 TEST_F(WeaponInHandTest, TheBladeInHandMeetsTheWoundInEveryPawnFatality) {
     const auto statureOf = [](const SceneObject& figure) {
         const Ref<Extras> notes = figure.get<figureMover>()->rigRoot()->get<Extras>();
@@ -116,6 +114,7 @@ TEST_F(WeaponInHandTest, TheBladeInHandMeetsTheWoundInEveryPawnFatality) {
                             EXPECT_LT(miss, 0.09f) << "at " << wound.time << ", " << along << " m along the blade";
                         }
                     }
+                    expectClear(watchTheFall(staging.length - 0.1f));
                     ASSERT_TRUE(stepUntil([&] { return !director->InFatality; }));
                 }
                 pawn->object().destroyNow();
