@@ -3,7 +3,9 @@
 
 #include "figures/fatalities/mounted.h"
 #include "platform/animation/timeline_director.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_view.h"
+#include "scenes/arena/staging.h"
 
 namespace kestrava {
 namespace {
@@ -88,6 +90,44 @@ TEST_F(ArcheryTest, TheArrowThatStrikesIsTheOneThatFlew) {
             }
             EXPECT_LT(entry, -0.01f) << "the tip stops short of the body";
             EXPECT_GT(exit, 0.01f) << "the tip comes out of the body";
+            director->SkipAnimations();
+            step(2);
+        }
+    }
+}
+
+// The victim falls back towards the camera, the taller the further: the last shot must hold head and body to the end.
+TEST_F(ArcheryTest, KnightTwosLastShotKeepsTheFallenInFrame) {
+    const Staging& staging = *findStaging("Knight2");
+    const std::vector<int>& alternative = director->alternativeCameraPositionIndex;
+    ASSERT_FALSE(alternative.empty());
+    int plain = 0;
+    while (std::ranges::find(alternative, plain) != alternative.end()) ++plain;
+    // How far from the middle, as a share of the half frame; more than 1 is out of it.
+    const auto offCentre = [&](vec3 point) {
+        const vec4 seen = director->secondCamera->worldToClip(16.f / 9) * vec4(point, 1);
+        return seen.w <= 0 ? 99 : std::max(std::abs(seen.x), std::abs(seen.y)) / seen.w;
+    };
+    for (const int spot : {plain, alternative.front()}) {
+        for (const Class victimClass : victimsOf(staging.name)) {
+            SCOPED_TRACE(memberName(victimClass) + std::string(" at spot ") + std::to_string(spot));
+            spots->SetFatalityData(spot, 0);
+            play(staging.name, Class::KNIGHT_Archer, victimClass);
+            stepSeconds(staging.shots.back().start + 0.05f);
+            // The body with a margin; the feet and hands that it flings may come to the edge.
+            const std::map<std::string, float> bounds{
+                {"Head_M", 0.85f}, {"Neck_M", 0.85f}, {"Chest_M", 0.85f}, {"Root_M", 0.85f}, {"Knee_L", 0.85f},
+                {"Knee_R", 0.85f}, {"Ankle_L", 1},    {"Ankle_R", 1},     {"Wrist_L", 1},    {"Wrist_R", 1}};
+            std::map<std::string, std::pair<float, float>> worst; // how far, and when
+            while (director->InFatality && director->clip->time() < staging.length - 0.05f) {
+                step(3);
+                for (const auto& [joint, bound] : bounds) {
+                    const float off = offCentre(victim().findDescendant(joint)->position());
+                    if (off > worst[joint].first) worst[joint] = {off, director->clip->time()};
+                }
+            }
+            for (const auto& [joint, bound] : bounds)
+                EXPECT_LT(worst[joint].first, bound) << joint << " at " << worst[joint].second;
             director->SkipAnimations();
             step(2);
         }
