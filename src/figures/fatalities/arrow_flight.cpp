@@ -5,9 +5,8 @@
 
 namespace kestrava {
 
-void ArrowFlight::loose(Ref<SceneObject> onString) {
-    if (!onString || !arrow || !stuck) return;
-    nocked = onString;
+void ArrowFlight::loose(Ref<SceneObject> nocked) {
+    if (!nocked || !arrow || !stuck) return;
     // The nocked arrow runs from its nock at the origin along +z.
     const Ref<MeshView> shaft = nocked->get<MeshView>();
     fromTip =

@@ -20,7 +20,6 @@ public:
     // The arrow is in: `stuck` is turned along the flight, and the flying one goes. Without a flight, nothing.
     void strike() { struck = true; }
 
-    bool flying() const { return flightStart.has_value(); }
     // Where the stuck arrow's tip is: `depth` along its -z from the mark.
     vec3 stuckTip() const;
 
@@ -30,8 +29,7 @@ private:
     // speed it moves now.
     void place(float share, float left);
 
-    Ref<SceneObject> nocked;
-    std::optional<double> flightStart;
+    std::optional<double> flightStart; // game time
     vec3 fromTip{0};
     vec3 lastMark{0};
     vec3 markVelocity{0};
