@@ -38,11 +38,18 @@ struct Arrows {
 
 // The arrow in the air must end where, and when, the stuck one appears: one frame further on its line, with the
 // stuck one along that line and its tip under the skin. Never two arrows apart, nor one in the air and one on the
-// string, for any build of victim.
+// string, for any build of victim, with blood or without.
 TEST_F(ArcheryTest, TheArrowThatStrikesIsTheOneThatFlew) {
-    for (const char* fatality : {"Knight1", "Knight2", FigureFatality::knightDeathFromKnight}) {
+    const std::pair<const char*, bool> runs[] = {{"Knight1", true},
+                                                 {"Knight2", true},
+                                                 {FigureFatality::knightDeathFromKnight, true},
+                                                 {"Knight1", false},
+                                                 {"Knight2", false}};
+    for (const auto& [fatality, blood] : runs) {
+        GameSettingsScript::BloodEnable = blood;
         for (const Class victimClass : victimsOf(fatality)) {
-            SCOPED_TRACE(std::string(fatality) + " on " + memberName(victimClass));
+            SCOPED_TRACE(std::string(fatality) + (blood ? " with blood on " : " without blood on ") +
+                         memberName(victimClass));
             play(fatality, Class::KNIGHT_Archer, victimClass);
             const Ref<ArrowFlight> flight = victim().getInTree<ArrowFlight>();
             ASSERT_TRUE(flight);
