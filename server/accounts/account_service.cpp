@@ -13,6 +13,8 @@ namespace {
 
 constexpr int sessionsPerUser = 16;
 constexpr int placesPerUser = 16;
+// Strangers may sign an address up many times over, and a sign-in must not cost a hash for each.
+constexpr int waitingPasswordsChecked = 4;
 constexpr auto placeMemory = std::chrono::days(90);
 
 // Times are milliseconds since 1970. Ids are never used twice, as games keep them. Users are all confirmed: a sign-up
@@ -161,7 +163,7 @@ TokenPair AccountService::signIn(const std::string& typedEmail, const std::strin
     pass(signIns, attempt(from, email));
     const auto user = findCredentials(email);
     if (user && !signedInFrom(user->userId, from)) pass(accountSignIns, email);
-    const std::vector<std::string> waiting = user ? std::vector<std::string>() : waitingPasswords(email);
+    const std::vector<std::string> waiting = user ? std::vector<std::string>() : waitingPasswords(email, from);
     lock.unlock();
 
     if (!user) {
@@ -225,9 +227,11 @@ std::optional<AccountService::Credentials> AccountService::findCredentials(const
     return Credentials{row.number(0), row.text(1)};
 }
 
-std::vector<std::string> AccountService::waitingPasswords(const std::string& email) {
+std::vector<std::string> AccountService::waitingPasswords(const std::string& email, const std::string& from) {
     std::vector<std::string> hashes;
-    for (auto row = database.query("SELECT password_hash FROM sign_ups WHERE email = ? ORDER BY rowid DESC", email);
+    for (auto row = database.query("SELECT password_hash FROM sign_ups WHERE email = ? AND expires > ? "
+                                   "ORDER BY origin = ? DESC, rowid DESC LIMIT ?",
+                                   email, timeIn(), from, waitingPasswordsChecked);
          row.step();)
         hashes.push_back(row.text(0));
     return hashes;
@@ -238,7 +242,10 @@ bool AccountService::signedUpFrom(const std::string& email, const std::string& f
 }
 
 bool AccountService::signedInFrom(std::int64_t userId, const std::string& from) {
-    return database.query("SELECT 1 FROM sign_in_places WHERE user_id = ? AND address = ?", userId, from).step();
+    return database
+        .query("SELECT 1 FROM sign_in_places WHERE user_id = ? AND address = ? AND last_used > ?", userId, from,
+               timeIn(-std::chrono::duration_cast<std::chrono::seconds>(placeMemory)))
+        .step();
 }
 
 void AccountService::pass(Throttle& throttle, const std::string& attempt) {
@@ -249,8 +256,6 @@ void AccountService::pass(Throttle& throttle, const std::string& attempt) {
 void AccountService::forgetExpired() {
     database.change("DELETE FROM sign_ups WHERE expires <= ?", timeIn());
     database.change("DELETE FROM reset_codes WHERE expires <= ?", timeIn());
-    database.change("DELETE FROM sign_in_places WHERE last_used <= ?",
-                    timeIn(-std::chrono::duration_cast<std::chrono::seconds>(placeMemory)));
 }
 
 std::int64_t AccountService::timeIn(std::chrono::seconds span) const {

@@ -65,8 +65,9 @@ private:
 
     // These expect the lock to be held.
     std::optional<Credentials> findCredentials(const std::string& email);
-    // The hashes of the passwords that the sign-ups waiting for the address were made with, the newest first.
-    std::vector<std::string> waitingPasswords(const std::string& email);
+    // The hashes of the passwords of a few sign-ups waiting for the address: those made from `from` first, then the
+    // newest first.
+    std::vector<std::string> waitingPasswords(const std::string& email, const std::string& from);
     bool signedUpFrom(const std::string& email, const std::string& from);
     bool signedInFrom(std::int64_t userId, const std::string& from);
     void pass(Throttle& throttle, const std::string& attempt);

@@ -91,7 +91,7 @@ std::string nameFault(std::string_view name) {
     for (std::string_view rest = name; !rest.empty(); ++count)
         drawable = isNameCharacter(takeCharacter(rest)) && drawable;
     if (count > longestName) return "A name has at most 32 characters";
-    if (!drawable) return "A name may hold only Latin, Greek or Cyrillic letters, kana, digits, blanks and punctuation";
+    if (!drawable) return "Names use Latin, Greek, Cyrillic or kana letters, digits and punctuation only";
     return {};
 }
 

@@ -60,7 +60,8 @@ TEST(Validation, AFormKeepsTheLatestResultOfEachFieldInFirstOrder) {
 TEST(Validation, Names) {
     const NameValidator validator;
     EXPECT_TRUE(validator.Validate("Łukasz Żółć").IsValid());
-    EXPECT_THAT(validator.Validate("x\u202eRogue").ErrorMessage, ElementsAre(HasSubstr("Latin, Greek or Cyrillic")));
+    EXPECT_THAT(validator.Validate("x\u202eRogue").ErrorMessage,
+                ElementsAre(HasSubstr("Latin, Greek, Cyrillic or kana")));
     EXPECT_THAT(validator.Validate("  ").ErrorMessage, ElementsAre("Choose a name"));
 }
 

@@ -133,7 +133,7 @@ TEST_F(SignIn, EveryMistakeInAFormIsNamed) {
     game.tap("Back");
 
     signUp(game, "x\u202eRogue");
-    EXPECT_THAT(takeToasts(game), ElementsAre(HasSubstr("red: A name may hold only Latin, Greek or Cyrillic letters")));
+    EXPECT_THAT(takeToasts(game), ElementsAre(HasSubstr("red: Names use Latin, Greek, Cyrillic or kana letters")));
     EXPECT_FALSE(server.latestCode(email));
     game.fill("Name", "Aiko");
     game.tap("Submit");
@@ -177,8 +177,9 @@ TEST_F(SignIn, AStrangerTakesNothingFromThePlayersSignUp) {
     for (int stranger = 2; stranger < 40; ++stranger)
         ask("/api/v1/account/confirm-email", fmt::format(R"({{"email": "{}", "token": "{:06}"}})", email, stranger),
             fmt::format("127.0.4.{}", stranger));
+    game.wait(0.1f); // the code field takes the focus
     game.type(code);
-    game.waitFor("Account activated successfully", patience);
+    EXPECT_THAT(takeToasts(game), ElementsAre("green: Account activated successfully"));
 
     const std::string strangersConfirmation = fmt::format(R"({{"email": "{}", "token": "{}"}})", email, strangersCode);
     EXPECT_NE(ask("/api/v1/account/confirm-email", strangersConfirmation, "127.0.4.1"), 200);
