@@ -191,6 +191,32 @@ TEST_F(SignIn, AStrangerTakesNothingFromThePlayersSignUp) {
     EXPECT_EQ(PlayerData::PlayerName, "Aiko");
 }
 
+// Strangers try passwords at the player's account from many addresses until every new address must wait; the player,
+// signing in again on the device where they signed in before, is let in at once.
+TEST_F(SignIn, StrangersGuessingAPasswordDoNotKeepThePlayerOut) {
+    Game& game = startWatchingToasts();
+    signUpAndVerify(game);
+    signIn(game);
+    joinClan(game, "Satoshi");
+    game.tap("Back");
+    toasts.clear();
+
+    const std::string guess = fmt::format(R"({{"email": "{}", "password": "Guess-123"}})", email);
+    std::vector<int> answers;
+    for (int stranger = 1; stranger <= 24; ++stranger)
+        answers.push_back(askHttps(server.accountsPort(), server.certificate(), "POST", "/api/v1/auth/sign-in", guess,
+                                   fmt::format("127.0.5.{}", stranger))
+                              .status);
+    EXPECT_THAT(answers, Contains(429));
+    EXPECT_THAT(answers, Contains(400));
+
+    openSignInFromTheMenu(game);
+    signIn(game);
+    game.waitFor("Battle", patience);
+    EXPECT_THAT(toasts, IsEmpty());
+    EXPECT_EQ(PlayerData::PlayerName, "Aiko");
+}
+
 TEST_F(SignIn, ReturningToAnAccountKeepsItsProgressAndTheOtherAccounts) {
     seedAccount(options.dataFolder);
     Game& game = start();
