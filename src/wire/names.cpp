@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <utility>
 
 namespace kestrava::wire {
@@ -12,19 +11,20 @@ constexpr char32_t malformed = 0xFFFD;
 
 // Inclusive ranges, in order.
 constexpr std::pair<char32_t, char32_t> nameRanges[] = {
-    {0x20, 0x7E},     // Basic Latin
-    {0xA1, 0xAC},     // Latin-1 signs, less the soft hyphen
-    {0xAE, 0x17F},    // Latin-1 letters and Latin Extended-A
-    {0x386, 0x386},   // Greek
-    {0x388, 0x38A},   //
-    {0x38C, 0x38C},   //
-    {0x38E, 0x3A1},   //
-    {0x3A3, 0x3CE},   //
+    {0x20, 0x7E},  // Basic Latin
+    {0xA1, 0xAC},  // Latin-1 signs, less the soft hyphen
+    {0xAE, 0x17F}, // Latin-1 letters and Latin Extended-A
+    // Greek, in five pieces around the unused places and the lone accents
+    {0x386, 0x386},
+    {0x388, 0x38A},
+    {0x38C, 0x38C},
+    {0x38E, 0x3A1},
+    {0x3A3, 0x3CE},
     {0x400, 0x45F},   // Cyrillic
     {0x3005, 0x3005}, // the repeat mark
-    {0x3041, 0x3094}, // Hiragana
-    {0x309B, 0x309E}, //
-    {0x30A1, 0x30FE}, // Katakana
+    {0x3041, 0x3094}, // Hiragana, then its voicing marks and repeat marks
+    {0x309B, 0x309E},
+    {0x30A1, 0x30FE}, // Katakana, with the middle dot and the long-vowel mark
 };
 
 // Characters that change how others are laid out, or take no room: the direction marks and embeddings, the joiners,
