@@ -1,7 +1,10 @@
 // The accounts' memory under floods of requests that each name a new e-mail address, sent over kept-alive
 // connections from ever new loopback addresses: reset codes, guesses at codes and sign-ins. Reports the requests
 // made, how many of them were answered at all, and the server's resident memory before, at its peak and after.
+#include "accounts/account_service.h"
+#include "accounts/rejection.h"
 #include "support/local_server.h"
+#include "support/temporary_folder.h"
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
@@ -22,6 +25,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int senders = 6;
+
+// This process's own memory, or the server's.
+double statusMegabytes(pid_t process, const std::string& key);
 
 // The server that this process started.
 pid_t serverProcess() {
@@ -124,6 +130,32 @@ void signInFlood(benchmark::State& state) {
 }
 
 // Five requests from an address all pass its own bound, and so reach the records kept for each mailbox.
+// The count of reset requests, each for a new e-mail, 5 from each address, straight into the service: what
+// its records cost without the connections' share.
+void resetRecords(benchmark::State& state) {
+    TemporaryFolder folder;
+    server::AccountService accounts(
+        folder.path() + "/accounts", {}, [](const server::Letter&) {},
+        [] { return server::WallTime(std::chrono::hours(1000)); });
+    const double before = statusMegabytes(getpid(), "VmRSS");
+    long refused = 0;
+    for ([[maybe_unused]] auto iteration : state)
+        for (long request = 0; request < state.range(0); ++request) {
+            const long address = request / 5;
+            try {
+                accounts.sendResetCode(
+                    fmt::format("made-up-{}@example.org", request),
+                    fmt::format("127.{}.{}.{}", address / 62'500 % 250, address / 250 % 250, address % 250 + 1));
+            } catch (const server::Rejection&) {
+                ++refused;
+            }
+        }
+    state.counters["refused"] = static_cast<double>(refused);
+    state.counters["grown_MB"] = statusMegabytes(getpid(), "VmRSS") - before;
+}
+
+BENCHMARK(resetRecords)->ArgName("requests")->Arg(4'200'000)->Iterations(1)->Unit(benchmark::kSecond);
+
 BENCHMARK(resetFlood)
     ->ArgNames({"seconds", "per_address"})
     ->Args({60, 5})
