@@ -35,11 +35,12 @@ constexpr const char* schema = R"(
         expires INTEGER NOT NULL,
         origin TEXT NOT NULL); -- the network address it came from
     CREATE INDEX IF NOT EXISTS sign_ups_by_email ON sign_ups (email);
+    CREATE INDEX IF NOT EXISTS sign_ups_by_deadline ON sign_ups (expires);
     CREATE TABLE IF NOT EXISTS reset_codes (
         user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
         hash TEXT NOT NULL,
         expires INTEGER NOT NULL);
-    CREATE INDEX IF NOT EXISTS reset_codes_by_user ON reset_codes (user_id);
+    CREATE INDEX IF NOT EXISTS reset_codes_by_deadline ON reset_codes (expires);
     CREATE TABLE IF NOT EXISTS sign_in_places (
         user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
         address TEXT NOT NULL,
