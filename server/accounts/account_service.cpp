@@ -6,13 +6,19 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace kestrava::server {
 namespace {
 
-constexpr int triesPerCode = 5;
 constexpr int sessionsPerUser = 16;
+constexpr int placesPerUser = 16;
+// Strangers may sign an address up many times over, and a sign-in must not cost a hash for each.
+constexpr int waitingPasswordsChecked = 4;
+constexpr auto placeMemory = std::chrono::days(90);
 
-// Times are milliseconds since 1970. Ids are never used twice, as games keep them.
+// Times are milliseconds since 1970. Ids are never used twice, as games keep them. Users are all confirmed: a sign-up
+// waits in sign_ups until its code is entered.
 constexpr const char* schema = R"(
     CREATE TABLE IF NOT EXISTS users (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -21,14 +27,25 @@ constexpr const char* schema = R"(
         password_hash TEXT NOT NULL,
         confirm_by INTEGER, -- null once confirmed
         clan INTEGER);
-    CREATE INDEX IF NOT EXISTS users_by_deadline ON users (confirm_by);
-    CREATE TABLE IF NOT EXISTS codes (
-        user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
-        purpose TEXT NOT NULL,
-        hash TEXT NOT NULL,
+    CREATE TABLE IF NOT EXISTS sign_ups (
+        email TEXT NOT NULL,
+        name TEXT NOT NULL,
+        password_hash TEXT NOT NULL,
+        code_hash TEXT NOT NULL,
         expires INTEGER NOT NULL,
-        tries_left INTEGER NOT NULL,
-        PRIMARY KEY (user_id, purpose));
+        origin TEXT NOT NULL); -- the network address it came from
+    CREATE INDEX IF NOT EXISTS sign_ups_by_email ON sign_ups (email);
+    CREATE INDEX IF NOT EXISTS sign_ups_by_deadline ON sign_ups (expires);
+    CREATE TABLE IF NOT EXISTS reset_codes (
+        user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+        hash TEXT NOT NULL,
+        expires INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS reset_codes_by_deadline ON reset_codes (expires);
+    CREATE TABLE IF NOT EXISTS sign_in_places (
+        user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+        address TEXT NOT NULL,
+        last_used INTEGER NOT NULL,
+        PRIMARY KEY (user_id, address));
     CREATE TABLE IF NOT EXISTS sessions (
         user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
         access_hash TEXT NOT NULL UNIQUE,
@@ -36,6 +53,18 @@ constexpr const char* schema = R"(
         refresh_hash TEXT NOT NULL,
         refresh_expires INTEGER NOT NULL);
     CREATE INDEX IF NOT EXISTS sessions_by_user ON sessions (user_id);
+)";
+
+// Files of earlier versions kept a waiting sign-up as a user, with one code for each user and purpose.
+constexpr const char* earlierCodes = R"(
+    BEGIN;
+    INSERT INTO sign_ups SELECT email, name, password_hash, hash, expires, '' FROM users JOIN codes ON user_id = id
+        WHERE confirm_by IS NOT NULL AND purpose = 'confirm';
+    INSERT INTO reset_codes SELECT user_id, hash, expires FROM codes WHERE purpose = 'reset';
+    DELETE FROM codes;
+    DELETE FROM users WHERE confirm_by IS NOT NULL;
+    DROP TABLE codes;
+    COMMIT;
 )";
 
 Rejection sessionOver() {
@@ -56,6 +85,7 @@ AccountService::AccountService(const std::filesystem::path& databaseFile, Lifeti
       clock(std::move(clock)),
       decoyHash(hashPassword(drawToken())) {
     database.runScript(schema);
+    if (database.query("SELECT 1 FROM sqlite_master WHERE name = 'codes'").step()) database.runScript(earlierCodes);
 }
 
 void AccountService::signUp(const std::string& typedEmail, const std::string& password, const std::string& username,
@@ -66,47 +96,65 @@ void AccountService::signUp(const std::string& typedEmail, const std::string& pa
 
     std::unique_lock lock(mutex);
     forgetExpired();
-    if (const auto earlier = findCredentials(email); earlier && earlier->confirmed) throw taken;
-    pass(letters, attempt(from, email));
+    if (findCredentials(email)) throw taken;
+    // Not bounded for the mailbox, as a stranger would then keep its owner from signing up.
+    pass(addressLetters, from);
     lock.unlock();
     const std::string hash = hashPassword(password);
 
-    // Whoever signed up before cannot hold the address, and whoever signs up now gains nothing without the mailbox:
-    // the earlier code dies, and the new one goes to the mailbox's owner, with the name it is for.
+    // Whoever signs up gains nothing without the mailbox, and takes nothing from an earlier sign-up: each code
+    // confirms its own, and goes to the mailbox's owner with the name it is for.
     lock.lock();
-    const int written = database.change(
-        "INSERT INTO users (email, name, password_hash, confirm_by) VALUES (?1, ?2, ?3, ?4) ON CONFLICT (email) "
-        "DO UPDATE SET name = ?2, password_hash = ?3, confirm_by = ?4 WHERE confirm_by IS NOT NULL",
-        email, username, hash, timeIn(lifetimes.code));
-    if (written == 0) throw taken;
-    const std::string note =
-        fmt::format("It confirms the sign-up of the player \"{}\". If that was not you, do not enter it.", username);
-    sendCode(findCredentials(email)->userId, {email, "Your Kestrava verification code", {}, note}, "confirm");
+    if (findCredentials(email)) throw taken;
+    Letter letter{
+        email, "Your Kestrava verification code", drawCode(),
+        fmt::format("It confirms the sign-up of the player \"{}\". If that was not you, do not enter it.", username)};
+    database.change("INSERT INTO sign_ups VALUES (?, ?, ?, ?, ?, ?)", email, username, hash, fingerprint(letter.code),
+                    timeIn(lifetimes.code), from);
+    post(letter);
 }
 
 void AccountService::confirmEmail(const std::string& typedEmail, const std::string& code, const std::string& from) {
     const std::string email = checkedEmail(typedEmail);
     const std::lock_guard lock(mutex);
+    forgetExpired();
     pass(confirmations, attempt(from, email));
-    const auto user = findCredentials(email);
-    const bool mayTry = user && database.change("UPDATE codes SET tries_left = tries_left - 1 WHERE user_id = ? "
-                                                "AND purpose = 'confirm' AND expires > ? AND tries_left > 0",
-                                                user->userId, timeIn()) == 1;
-    if (!mayTry) throw Rejection{Status::BadRequest, "That code is no longer valid. Sign up again to get a new one"};
+    // An address that signed up is held up by nobody else's guesses, and its own reach only its own codes. The others
+    // share one allowance.
+    const bool signedUp = signedUpFrom(email, from);
+    if (!signedUp) pass(strangersConfirmations, email);
 
-    if (database.change("DELETE FROM codes WHERE user_id = ? AND purpose = 'confirm' AND hash = ?", user->userId,
-                        fingerprint(code)) == 0)
-        throw Rejection{Status::BadRequest, "That code is not right"};
-    database.change("UPDATE users SET confirm_by = NULL WHERE id = ?", user->userId);
+    auto row = database.query("SELECT rowid, code_hash FROM sign_ups WHERE email = ?1 AND (?2 = '' OR origin = ?2)",
+                              email, signedUp ? from : std::string());
+    std::optional<std::int64_t> confirmed;
+    bool waiting = false;
+    const std::string typed = fingerprint(typedCode(code));
+    while (row.step()) {
+        waiting = true;
+        if (row.text(1) == typed) confirmed = row.number(0);
+    }
+    if (!waiting) throw Rejection{Status::BadRequest, "That code is no longer valid. Sign up again to get a new one"};
+    if (!confirmed) throw Rejection{Status::BadRequest, "That code is not right"};
+
+    database.change("INSERT INTO users (email, name, password_hash) SELECT email, name, password_hash FROM sign_ups "
+                    "WHERE rowid = ?",
+                    *confirmed);
+    database.change("DELETE FROM sign_ups WHERE email = ?", email);
     confirmations.forgive(attempt(from, email));
 }
 
 void AccountService::sendResetCode(const std::string& typedEmail, const std::string& from) {
     const std::string email = checkedEmail(typedEmail);
     const std::lock_guard lock(mutex);
-    pass(letters, attempt(from, email));
-    if (const auto user = findCredentials(email); user && user->confirmed)
-        sendCode(user->userId, {email, "Your Kestrava password reset code"}, "reset");
+    forgetExpired();
+    pass(addressLetters, from);
+    pass(mailboxLetters, email);
+    const auto user = findCredentials(email);
+    if (!user) return;
+    Letter letter{email, "Your Kestrava password reset code", drawCode()};
+    database.change("INSERT INTO reset_codes VALUES (?, ?, ?)", user->userId, fingerprint(letter.code),
+                    timeIn(lifetimes.code));
+    post(letter);
 }
 
 TokenPair AccountService::signIn(const std::string& typedEmail, const std::string& password, const std::string& from) {
@@ -115,15 +163,26 @@ TokenPair AccountService::signIn(const std::string& typedEmail, const std::strin
     // Counted before the check, so that guesses made side by side count too.
     pass(signIns, attempt(from, email));
     const auto user = findCredentials(email);
+    if (user && !signedInFrom(user->userId, from)) pass(accountSignIns, email);
+    const std::vector<std::string> waiting = user ? std::vector<std::string>() : waitingPasswords(email, from);
     lock.unlock();
 
-    if (!passwordMatches(user ? user->passwordHash : decoyHash, password) || !user)
-        throw Rejection{Status::BadRequest, "Wrong email or password"};
+    if (!user) {
+        // Its own password names the sign-up that waits for its code; any other is as wrong as for an unknown address.
+        const bool waits =
+            std::ranges::any_of(waiting, [&](const std::string& hash) { return passwordMatches(hash, password); });
+        if (waiting.empty()) passwordMatches(decoyHash, password);
+        if (!waits) throw Rejection{Status::BadRequest, "Wrong email or password"};
+        throw Rejection{Status::Forbidden, "This email is not confirmed yet. Sign up again to get a new code"};
+    }
+    if (!passwordMatches(user->passwordHash, password)) throw Rejection{Status::BadRequest, "Wrong email or password"};
 
     lock.lock();
     signIns.forgive(attempt(from, email));
-    if (!user->confirmed)
-        throw Rejection{Status::Forbidden, "This email is not confirmed yet. Sign up again to get a new code"};
+    database.change("REPLACE INTO sign_in_places VALUES (?, ?, ?)", user->userId, from, timeIn());
+    database.change("DELETE FROM sign_in_places WHERE rowid IN (SELECT rowid FROM sign_in_places WHERE user_id = ? "
+                    "ORDER BY last_used DESC LIMIT -1 OFFSET ?)",
+                    user->userId, placesPerUser);
 
     TokenPair pair{drawToken(), drawToken()};
     database.change("DELETE FROM sessions WHERE rowid IN (SELECT rowid FROM sessions WHERE user_id = ? "
@@ -164,17 +223,30 @@ void AccountService::setClan(std::int64_t userId, int clan) {
 }
 
 std::optional<AccountService::Credentials> AccountService::findCredentials(const std::string& email) {
-    auto row = database.query("SELECT id, password_hash, confirm_by IS NULL FROM users WHERE email = ?", email);
+    auto row = database.query("SELECT id, password_hash FROM users WHERE email = ?", email);
     if (!row.step()) return std::nullopt;
-    return Credentials{row.number(0), row.text(1), row.number(2) != 0};
+    return Credentials{row.number(0), row.text(1)};
 }
 
-void AccountService::sendCode(std::int64_t userId, const Letter& letter, const char* purpose) {
-    Letter sent = letter;
-    sent.code = drawCode();
-    database.change("REPLACE INTO codes VALUES (?, ?, ?, ?, ?)", userId, purpose, fingerprint(sent.code),
-                    timeIn(lifetimes.code), triesPerCode);
-    post(sent);
+std::vector<std::string> AccountService::waitingPasswords(const std::string& email, const std::string& from) {
+    std::vector<std::string> hashes;
+    for (auto row = database.query("SELECT password_hash FROM sign_ups WHERE email = ? AND expires > ? "
+                                   "ORDER BY origin = ? DESC, rowid DESC LIMIT ?",
+                                   email, timeIn(), from, waitingPasswordsChecked);
+         row.step();)
+        hashes.push_back(row.text(0));
+    return hashes;
+}
+
+bool AccountService::signedUpFrom(const std::string& email, const std::string& from) {
+    return database.query("SELECT 1 FROM sign_ups WHERE email = ? AND origin = ?", email, from).step();
+}
+
+bool AccountService::signedInFrom(std::int64_t userId, const std::string& from) {
+    return database
+        .query("SELECT 1 FROM sign_in_places WHERE user_id = ? AND address = ? AND last_used > ?", userId, from,
+               timeIn(-std::chrono::duration_cast<std::chrono::seconds>(placeMemory)))
+        .step();
 }
 
 void AccountService::pass(Throttle& throttle, const std::string& attempt) {
@@ -183,8 +255,8 @@ void AccountService::pass(Throttle& throttle, const std::string& attempt) {
 }
 
 void AccountService::forgetExpired() {
-    database.change("DELETE FROM users WHERE confirm_by <= ?", timeIn());
-    database.change("DELETE FROM codes WHERE expires <= ?", timeIn());
+    database.change("DELETE FROM sign_ups WHERE expires <= ?", timeIn());
+    database.change("DELETE FROM reset_codes WHERE expires <= ?", timeIn());
 }
 
 std::int64_t AccountService::timeIn(std::chrono::seconds span) const {

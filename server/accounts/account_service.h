@@ -1,6 +1,8 @@
 // Users, their codes, tokens and clans. Every operation may be called from any thread, and throws a Rejection when it
 // is not granted. Attempts at an account are slowed down for each network address apart (`from`), so that a stranger's
-// attempts slow down nobody else.
+// attempts slow down nobody else, and for all addresses together, where an owner would not be held by them: guesses at
+// a code from the addresses that signed up for it, and sign-ins from where the account has signed in before, are slowed
+// only apart.
 #pragma once
 
 #include "accounts/database.h"
@@ -10,6 +12,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace kestrava::server {
 
@@ -39,8 +42,8 @@ public:
 
     AccountService(const std::filesystem::path& databaseFile, Lifetimes lifetimes, Post post, Clock clock);
 
-    // A sign-up for an address that was never confirmed replaces the one before, whose code then no longer works, and
-    // sends a new code.
+    // Until an address is confirmed, each sign-up for it waits beside the others with a code of its own, which is
+    // mailed. The first to be confirmed takes the address, and the others end then.
     void signUp(const std::string& email, const std::string& password, const std::string& username,
                 const std::string& from);
     void confirmEmail(const std::string& email, const std::string& code, const std::string& from);
@@ -58,12 +61,15 @@ private:
     struct Credentials {
         std::int64_t userId = 0;
         std::string passwordHash;
-        bool confirmed = false;
     };
 
     // These expect the lock to be held.
     std::optional<Credentials> findCredentials(const std::string& email);
-    void sendCode(std::int64_t userId, const Letter& letter, const char* purpose);
+    // The hashes of the passwords of a few sign-ups waiting for the address: those made from `from` first, then the
+    // newest first.
+    std::vector<std::string> waitingPasswords(const std::string& email, const std::string& from);
+    bool signedUpFrom(const std::string& email, const std::string& from);
+    bool signedInFrom(std::int64_t userId, const std::string& from);
     void pass(Throttle& throttle, const std::string& attempt);
     void forgetExpired();
     std::int64_t timeIn(std::chrono::seconds span = {}) const;
@@ -73,11 +79,16 @@ private:
     Lifetimes lifetimes;
     Post post;
     Clock clock;
+    // From one address at one account.
     Throttle signIns{5, std::chrono::seconds(2)};
-    Throttle letters{5, std::chrono::seconds(60)};
-    // Guesses at a confirmation code. A code also dies of five wrong ones, but from one address the next code is
-    // then out of reach for longer than it lives.
+    // At an account that exists, from every address where it has not signed in before.
+    Throttle accountSignIns{20, std::chrono::seconds(1)};
+    // Letters caused by one address, whatever the mailbox, and reset codes sent to one mailbox.
+    Throttle addressLetters{5, std::chrono::seconds(60)};
+    Throttle mailboxLetters{5, std::chrono::seconds(60)};
+    // Guesses at an address's codes from one network address, and from all that made none of its sign-ups.
     Throttle confirmations{5, std::chrono::seconds(60)};
+    Throttle strangersConfirmations{10, std::chrono::seconds(1)};
     // Checked against when an address is unknown, so that the answer takes as long as for a known one.
     std::string decoyHash;
 };

@@ -1,6 +1,7 @@
 #include "accounts/field_rules.h"
 
 #include "accounts/rejection.h"
+#include "wire/names.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,7 +11,6 @@ namespace {
 
 constexpr std::size_t maxEmailBytes = 254;
 constexpr std::size_t maxPasswordBytes = 256;
-constexpr int maxNameCharacters = 32;
 constexpr const char* badEmail = "That is not a valid email address";
 
 // Control characters could forge lines in the outbox or drive the terminal. UTF-8 has a second set after 0xC2.
@@ -37,10 +37,6 @@ bool isMixed(const std::string& password) {
     return has(std::isupper) && has(std::islower) && has(std::isdigit) && has(std::ispunct);
 }
 
-auto countCharacters(const std::string& text) {
-    return std::ranges::count_if(text, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
-}
-
 } // namespace
 
 std::string checkedEmail(std::string email) {
@@ -58,10 +54,8 @@ void checkSignUp(const std::string& email, const std::string& password, const st
     else if (!isMixed(password))
         errors.push_back({"password", "A password needs both cases of letters, a digit and a special character"});
 
-    if (username.find_first_not_of(' ') == std::string::npos)
-        errors.push_back({"username", "Choose a name"});
-    else if (countCharacters(username) > maxNameCharacters || hasControlCharacter(username))
-        errors.push_back({"username", "A name has at most 32 printable characters"});
+    // The name is shown to opponents, whose game draws it.
+    if (std::string fault = wire::nameFault(username); !fault.empty()) errors.push_back({"username", std::move(fault)});
 
     if (!errors.empty()) throw Rejection{Status::BadRequest, "Please check the form", std::move(errors)};
 }

@@ -4,6 +4,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <cctype>
 #include <stdexcept>
 
 namespace kestrava::server {
@@ -36,7 +37,18 @@ std::string drawToken() {
 }
 
 std::string drawCode() {
-    return fmt::format("{:06}", randombytes_uniform(1'000'000));
+    std::string code(codeLength, ' ');
+    for (char& character : code) character = codeAlphabet[randombytes_uniform(codeAlphabet.size())];
+    return code;
+}
+
+std::string typedCode(std::string code) {
+    for (char& character : code) {
+        character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+        if (character == 'O') character = '0';
+        if (character == 'I' || character == 'L') character = '1';
+    }
+    return code;
 }
 
 std::string fingerprint(std::string_view secret) {

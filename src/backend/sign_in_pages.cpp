@@ -58,6 +58,7 @@ void SignUpPage::OnSignUpButtonClicked() {
         return showToast("Passwords do not match", ErrorColor::Red);
     FormValidator form;
     validateCredentials(form, *emailInput, *passwordInput);
+    form.ValidateField("username", username->text(), NameValidator());
     if (!passes(form)) return;
     send<SignUpOperation>(SignUpRequest{Email(), passwordInput->text(), username->text()},
                           [this] { replace(object(), *emailVerifyPage); });

@@ -1,5 +1,7 @@
 #include "backend/validation.h"
 
+#include "wire/names.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -67,6 +69,11 @@ ValidationResult PasswordValidator::Validate(const std::string& value) const {
         {hasOneIn(value, '0', '9'), "Password must contain at least one numeric digit"},
         {value.find_first_of(specialCharacters) != value.npos, "Password must contain at least one special character"},
     });
+}
+
+ValidationResult NameValidator::Validate(const std::string& value) const {
+    std::string fault = wire::nameFault(value);
+    return fault.empty() ? ValidationResult::Success : ValidationResult{{std::move(fault)}};
 }
 
 bool FormValidator::IsValid() const {

@@ -34,6 +34,12 @@ public:
     ValidationResult Validate(const std::string& value) const override;
 };
 
+// A player's name, which opponents see: the server takes no other.
+class NameValidator : public IValidator<std::string> {
+public:
+    ValidationResult Validate(const std::string& value) const override;
+};
+
 // The latest result of each field of a form.
 class FormValidator {
 public:

@@ -1,10 +1,10 @@
 #include "online/player_properties.h"
 
 #include "platform/realtime/values.h"
-#include "platform/ui/utf8.h"
 #include "player/character_catalogue.h"
 #include "player/items_service.h"
 #include "player/player_data.h"
+#include "wire/names.h"
 
 #include <algorithm>
 
@@ -12,7 +12,6 @@ namespace kestrava {
 namespace {
 
 constexpr std::uint8_t progressTypeCode = 255;
-constexpr std::size_t longestName = 32; // characters
 constexpr int avatarCount = 16;
 constexpr int largestStat = 10'000;
 
@@ -73,10 +72,9 @@ std::vector<CharacterProgress> readProgress(const wire::Properties& properties, 
 }
 
 std::string readName(const wire::Properties& properties) {
-    std::u32string name = decodeUtf8(propertyAs<std::string>(properties, PropertyKey::PlayerName).value_or(""));
-    std::erase_if(name, [](char32_t character) { return character < U' ' || character == U'\x7f'; });
-    name = name.substr(0, longestName);
-    return name.find_first_not_of(U' ') == name.npos ? "Opponent" : encodeUtf8(name);
+    const std::string name =
+        wire::drawableName(propertyAs<std::string>(properties, PropertyKey::PlayerName).value_or(""));
+    return name.find_first_not_of(' ') == name.npos ? "Opponent" : name;
 }
 
 std::optional<EquipmentMap> readEquipment(const wire::Properties& properties) {

@@ -1,5 +1,6 @@
 #include "player/account_creator.h"
 
+#include "backend/error_controller_ui.h"
 #include "platform/core/game_clock.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/dropdown.h"
@@ -10,6 +11,7 @@
 #include "player/player_data.h"
 #include "screens/army_controller.h"
 #include "shell/main_menu_panel_switcher.h"
+#include "wire/names.h"
 
 namespace kestrava {
 namespace {
@@ -90,6 +92,9 @@ void AccountCreator::SaveAccountInfo() {
     const bool filled = !trimmed(select_name->text()).empty() && !trimmed(select_email->text()).empty() &&
                         select_clan->selected() != 0 && birthDate();
     if (!filled) return notAllFieldsAreFilled->setActive(true);
+    // Opponents see the name, and draw it with the same fonts.
+    if (const std::string fault = wire::nameFault(trimmed(select_name->text())); !fault.empty())
+        return showToast(fault, ErrorColor::Red);
     if (PlayerData::ColorIndex == -1) return chooseClanPopup->setActive(true);
     if (!AgeCheck()) return OpenAgeRestrictedArea();
     accounts->startRoutine(save()); // the store outlasts the form, so an account is never left half made

@@ -1,4 +1,6 @@
 #include "backend/validation.h"
+#include "platform/ui/font.h"
+#include "wire/names.h"
 
 #include <gmock/gmock.h>
 
@@ -6,6 +8,7 @@ namespace kestrava {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using Messages = std::vector<std::string>;
 
 TEST(Validation, Emails) {
@@ -52,6 +55,30 @@ TEST(Validation, AFormKeepsTheLatestResultOfEachFieldInFirstOrder) {
     form.ValidateField("password", "Aa1!", PasswordValidator());
     EXPECT_TRUE(form.IsValid());
     EXPECT_THAT(form.Results, ElementsAre(testing::Key("password"), testing::Key("email")));
+}
+
+TEST(Validation, Names) {
+    const NameValidator validator;
+    EXPECT_TRUE(validator.Validate("Łukasz Żółć").IsValid());
+    EXPECT_THAT(validator.Validate("x\u202eRogue").ErrorMessage,
+                ElementsAre(HasSubstr("Latin, Greek, Cyrillic or kana")));
+    EXPECT_THAT(validator.Validate("  ").ErrorMessage, ElementsAre("Choose a name"));
+}
+
+// Every character that a name may hold has a picture in each of the fonts, lent by another font or its own.
+TEST(Validation, EveryCharacterANameMayHoldIsDrawn) {
+    for (const Font font : {Font::Body, Font::Bold, Font::Brush}) {
+        const Glyph unknown = findGlyph(font, U'?');
+        int drawn = 0;
+        for (char32_t character = 0; character < 0x20000; ++character) {
+            if (!wire::isNameCharacter(character) || character == U'?') continue;
+            const Glyph glyph = findGlyph(font, character);
+            EXPECT_FALSE(glyph.font == unknown.font && glyph.index == unknown.index)
+                << "U+" << std::hex << static_cast<std::uint32_t>(character) << " in font " << int(font);
+            ++drawn;
+        }
+        EXPECT_GT(drawn, 600);
+    }
 }
 
 } // namespace

@@ -96,6 +96,12 @@ TEST_F(MenuJourney, TheFormRefusesGapsImpossibleDatesAndTheYoung) {
         game.tap("OK");
         EXPECT_EQ(Accounts::GetAccountCount(), 0);
     }
+    // An opponent would see this name.
+    fillAccountForm(game, "Ken\u202eji", {"3", "March", "1990"});
+    game.tap("Create account");
+    game.wait(0.1f);
+    EXPECT_TRUE(game.sees("Names use Latin, Greek, Cyrillic or kana letters"));
+    EXPECT_EQ(Accounts::GetAccountCount(), 0);
     fillAccountForm(game, "Kenji", {"15", "June", "2006"});
     game.tap("Create account");
     game.waitFor("Choose your face");

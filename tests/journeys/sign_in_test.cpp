@@ -10,7 +10,10 @@
 #include "player/character.h"
 #include "player/player_data.h"
 #include "sign_in_journey.h"
+#include "support/crowds.h"
 #include "support/local_server.h"
+
+#include <fmt/format.h>
 
 #include <gmock/gmock.h>
 
@@ -24,22 +27,22 @@ protected:
     SignIn() { talkTo(server); }
 
     // By keyboard alone, once in the first field.
-    static void signUp(Game& game) {
+    static void signUp(Game& game, const char* name = "Aiko") {
         game.waitFor("Sign up");
         game.tap("Sign up");
         game.tap("Name");
-        for (const char* text : {"Aiko", email, password}) {
+        for (const char* text : {name, email, password}) {
             game.type(text);
             game.key("Tab");
         }
         game.type(password);
         game.key("Enter");
-        game.waitFor("Verify email", patience);
     }
 
     // The code field has the focus as soon as its page shows.
     void signUpAndVerify(Game& game) const {
         signUp(game);
+        game.waitFor("Verify email", patience);
         game.wait(0.1f);
         EXPECT_THAT(game.see(), HasSubstr("field [Code] focused"));
         game.type(server.latestCode(email).value());
@@ -97,6 +100,7 @@ TEST_F(SignIn, FromSigningUpToDeletingTheAccount) {
 TEST_F(SignIn, ACodeIsSentOnceHoweverOftenItIsSubmitted) {
     Game& game = startWatchingToasts();
     signUp(game);
+    game.waitFor("Verify email", patience);
     game.wait(0.1f);
     const std::string code = server.latestCode(email).value();
     game.type(code.substr(0, 5));
@@ -128,7 +132,12 @@ TEST_F(SignIn, EveryMistakeInAFormIsNamed) {
     game.fill("Password", "");
     game.tap("Back");
 
-    signUp(game);
+    signUp(game, "x\u202eRogue");
+    EXPECT_THAT(takeToasts(game), ElementsAre(HasSubstr("red: Names use Latin, Greek, Cyrillic or kana letters")));
+    EXPECT_FALSE(server.latestCode(email));
+    game.fill("Name", "Aiko");
+    game.tap("Submit");
+    game.waitFor("Verify email", patience);
     EXPECT_TRUE(game.sees("outbox folder"));
     game.fill("Code", "wrong");
     game.tap("Submit");
@@ -147,6 +156,65 @@ TEST_F(SignIn, EveryMistakeInAFormIsNamed) {
     EXPECT_THAT(takeToasts(game), ElementsAre("green: OTP sent successfully! Check your email"));
     EXPECT_NE(server.latestCode(email), verificationCode);
     EXPECT_TRUE(game.sees("Forgot password?"));
+}
+
+// Strangers sign up the player's address first, with a password of their own, and guess at the codes from many
+// addresses; the code in the player's own letter still confirms the player's own password.
+TEST_F(SignIn, AStrangerTakesNothingFromThePlayersSignUp) {
+    const auto ask = [&](const char* path, const std::string& body, const std::string& from) {
+        return askHttps(server.accountsPort(), server.certificate(), "POST", path, body, from).status;
+    };
+    const std::string strangers =
+        fmt::format(R"({{"email": "{}", "password": "Stolen-1", "username": "Mallory"}})", email);
+    ASSERT_EQ(ask("/api/v1/auth/sign-up", strangers, "127.0.4.1"), 200);
+    const std::string strangersCode = server.latestCode(email).value();
+
+    Game& game = startWatchingToasts();
+    signUp(game);
+    game.waitFor("Verify email", patience);
+    const std::string code = server.latestCode(email).value();
+    ASSERT_NE(code, strangersCode);
+    for (int stranger = 2; stranger < 40; ++stranger)
+        ask("/api/v1/account/confirm-email", fmt::format(R"({{"email": "{}", "token": "{:06}"}})", email, stranger),
+            fmt::format("127.0.4.{}", stranger));
+    game.wait(0.1f); // the code field takes the focus
+    game.type(code);
+    EXPECT_THAT(takeToasts(game), ElementsAre("green: Account activated successfully"));
+
+    const std::string strangersConfirmation = fmt::format(R"({{"email": "{}", "token": "{}"}})", email, strangersCode);
+    EXPECT_NE(ask("/api/v1/account/confirm-email", strangersConfirmation, "127.0.4.1"), 200);
+    EXPECT_EQ(
+        ask("/api/v1/auth/sign-in", fmt::format(R"({{"email": "{}", "password": "Stolen-1"}})", email), "127.0.4.1"),
+        400);
+    signIn(game);
+    game.waitFor("Choose your clan", patience);
+    EXPECT_EQ(PlayerData::PlayerName, "Aiko");
+}
+
+// Strangers try passwords at the player's account from many addresses until every new address must wait; the player,
+// signing in again on the device where they signed in before, is let in at once.
+TEST_F(SignIn, StrangersGuessingAPasswordDoNotKeepThePlayerOut) {
+    Game& game = startWatchingToasts();
+    signUpAndVerify(game);
+    signIn(game);
+    joinClan(game, "Satoshi");
+    game.tap("Back");
+    toasts.clear();
+
+    const std::string guess = fmt::format(R"({{"email": "{}", "password": "Guess-123"}})", email);
+    std::vector<int> answers;
+    for (int stranger = 1; stranger <= 24; ++stranger)
+        answers.push_back(askHttps(server.accountsPort(), server.certificate(), "POST", "/api/v1/auth/sign-in", guess,
+                                   fmt::format("127.0.5.{}", stranger))
+                              .status);
+    EXPECT_THAT(answers, Contains(429));
+    EXPECT_THAT(answers, Contains(400));
+
+    openSignInFromTheMenu(game);
+    signIn(game);
+    game.waitFor("Battle", patience);
+    EXPECT_THAT(toasts, IsEmpty());
+    EXPECT_EQ(PlayerData::PlayerName, "Aiko");
 }
 
 TEST_F(SignIn, ReturningToAnAccountKeepsItsProgressAndTheOtherAccounts) {

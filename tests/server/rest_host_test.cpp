@@ -65,15 +65,12 @@ TEST_F(RestHostTest, AStrangerCannotLockAPlayerOut) {
     for (int renewal = 0; renewal < 4; ++renewal) askFrom(stranger, "POST", "v1/auth/sign-up", mallory);
     EXPECT_EQ(askFrom(stranger, "POST", "v1/auth/sign-up", mallory), 429);
 
-    // Her sign-up takes the address over, and a stranger's guesses burn her code only once.
+    // Her sign-up waits beside the stranger's, and her code, whatever the stranger guesses, confirms her password.
     EXPECT_EQ(ask("POST", "v1/auth/sign-up", aiko.dump()).status, 200);
     json guess = {{"email", "aiko@example.org"}, {"token", "000000"}};
     for (int count = 0; count < 5; ++count) askFrom(stranger, "POST", "v1/account/confirm-email", guess);
-    json confirmation = guess;
-    confirmation["token"] = server.latestCode("aiko@example.org").value();
-    EXPECT_EQ(ask("POST", "v1/account/confirm-email", confirmation.dump()).status, 400);
-    EXPECT_EQ(ask("POST", "v1/auth/sign-up", aiko.dump()).status, 200);
     EXPECT_EQ(askFrom(stranger, "POST", "v1/account/confirm-email", guess), 429);
+    json confirmation = guess;
     confirmation["token"] = server.latestCode("aiko@example.org").value();
     EXPECT_EQ(ask("POST", "v1/account/confirm-email", confirmation.dump()).status, 200);
 

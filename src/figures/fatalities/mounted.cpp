@@ -26,8 +26,16 @@ Routine ArrowFatality::shootAfter(float delay, float held, float total) {
     co_await holdParameter(riderAnimator, Shoot, held, total);
 }
 
+Routine ArrowFatality::flyIn(Ref<FigureFatality> opponent, float hitIn) {
+    co_await seconds(hitIn - ArrowFlight::flightTime);
+    const Ref<ArrowFatality> archer = opponent.as<ArrowFatality>();
+    if (flight && archer && archer->riderAnimator)
+        flight->loose(archer->riderAnimator->object().findDescendant(nockedArrowName));
+}
+
 // The arrow that was loosed strikes and stays, blood or no blood; only the blood is left out.
 void ArrowFatality::arrowHit(bool inFatality) {
+    if (flight) flight->strike();
     if (!inFatality || !ArrowEffect) return;
     show({ArrowEffect});
     if (!showsBlood(inFatality) || !blood) return;
@@ -70,8 +78,10 @@ Routine Knight1Fatality::FatalityAnimation(Ref<figureMover>) {
     return holdParameter(riderAnimator, Shoot, _attackAnimTime, _fatalityTime);
 }
 
-Routine Knight1Fatality::FigureFatalityDying(bool inFatality, Ref<FigureFatality>) {
-    if (!hasLane()) co_await seconds(1);
+Routine Knight1Fatality::FigureFatalityDying(bool inFatality, Ref<FigureFatality> opponent) {
+    const float standing = hasLane() ? 0 : 1;
+    startRoutine(flyIn(opponent, standing + _delayToHit - 1));
+    if (standing > 0) co_await seconds(standing);
     co_await runFor(_delayToHit - 1);
     playSound(Sound::Horse_Archer_Fatality);
     _anim->setBool(Dying, true);
@@ -80,7 +90,8 @@ Routine Knight1Fatality::FigureFatalityDying(bool inFatality, Ref<FigureFatality
     co_await seconds(_fatalityTime - _delayToHit - 0.4f);
 }
 
-Routine Knight2Fatality::FigureFatalityDying(bool inFatality, Ref<FigureFatality>) {
+Routine Knight2Fatality::FigureFatalityDying(bool inFatality, Ref<FigureFatality> opponent) {
+    startRoutine(flyIn(opponent, 1 + _delayToHit));
     co_await seconds(1);
     _anim->setTrigger(Dying);
     _anim->speed = briskSpeed;
@@ -89,7 +100,8 @@ Routine Knight2Fatality::FigureFatalityDying(bool inFatality, Ref<FigureFatality
     co_await seconds(fatalityTime - _delayToHit);
 }
 
-Routine KnightDeathFromKnightFatality::FigureFatalityDying(bool inFatality, Ref<FigureFatality>) {
+Routine KnightDeathFromKnightFatality::FigureFatalityDying(bool inFatality, Ref<FigureFatality> opponent) {
+    startRoutine(flyIn(opponent, delayToHit + 1));
     co_await seconds(delayToSecondKnightAnimation + 1);
     if (riderAnimator) riderAnimator->setTrigger(KnightDying);
     co_await seconds(delayToHit - delayToSecondKnightAnimation);

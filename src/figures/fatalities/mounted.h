@@ -1,6 +1,7 @@
 // The four fatalities of the horse archer, as attacker or as victim. Its own animator is the horse's.
 #pragma once
 
+#include "figures/fatalities/arrow_flight.h"
 #include "figures/figure_fatality.h"
 
 namespace kestrava {
@@ -10,13 +11,18 @@ class ArrowFatality : public FigureFatality {
 public:
     static constexpr AnimationKey Shoot{"Shoot"};
 
+    static constexpr const char* nockedArrowName = "NockedArrow"; // on the string of the archer's bow
+
     Ref<SceneObject> ArrowEffect; // stuck in the victim
     Ref<SceneObject> blood;
     Ref<Animator> riderAnimator;
     float bloodOffset = 0.0631f; // metres below the arrow
+    Ref<ArrowFlight> flight;     // on the victim: the arrow from the string to the wound
 
 protected:
     Routine shootAfter(float delay, float held, float total);
+    // On the dying side: the opponent's arrow leaves the string so as to strike `hitIn` seconds from now.
+    Routine flyIn(Ref<FigureFatality> opponent, float hitIn);
     void arrowHit(bool inFatality);
     void quickenBlood();
     // The hit and the two seconds of slow motion after it.

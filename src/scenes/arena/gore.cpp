@@ -1,6 +1,7 @@
 #include "scenes/arena/gore.h"
 
 #include "figures/blood.h"
+#include "figures/fatalities/arrow_flight.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/model.h"
 #include "platform/render/particle_emitter.h"
@@ -130,6 +131,13 @@ void makeStuckArrow(SceneObject& wound) {
     SceneObject& arrow = *Assets::get<Model>(arrowKey)->build(wound);
     arrow.setLocalEuler({0, 180, 0});
     arrow.setLocalPosition(-axis::forward * depth);
+}
+
+void makeFlyingArrow(SceneObject& holder, Ref<SceneObject> stuck) {
+    const Ref<ArrowFlight> flight = holder.add<ArrowFlight>();
+    flight->stuck = stuck;
+    flight->arrow = Assets::get<Model>(arrowKey)->build(holder);
+    flight->arrow->setActive(false);
 }
 
 void addSparks(SceneObject& parent, vec3 position, float delay) {

@@ -21,6 +21,8 @@ void makeStain(SceneObject& stain, Ref<SceneObject> wound, Ref<SceneObject> grou
 void addDeathPool(SceneObject& wound, Ref<SceneObject> ground, float width);
 // Makes an object an arrow stuck in a wound whose blood flies along the object's +z.
 void makeStuckArrow(SceneObject& wound);
+// Makes an object the flight of an archer's arrow into that wound; it holds the flying arrow, hidden until loosed.
+void makeFlyingArrow(SceneObject& holder, Ref<SceneObject> stuck);
 // Unlike the others, sparks show by themselves, after the delay.
 void addSparks(SceneObject& parent, vec3 position, float delay);
 

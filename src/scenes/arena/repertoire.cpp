@@ -27,6 +27,8 @@ void wire(Fatality& fatality, const Wardrobe& wardrobe) {
     if constexpr (requires { fatality.droppedWeapon; }) fatality.droppedWeapon = wardrobe.weapon;
     if constexpr (std::derived_from<Fatality, ArrowFatality>) {
         fatality.ArrowEffect = wardrobe.effect("ArrowEffect");
+        if (const Ref<SceneObject> flying = wardrobe.effect("FlyingArrow"))
+            fatality.flight = flying->get<ArrowFlight>();
         fatality.riderAnimator = wardrobe.personAnimator();
     }
 }

@@ -115,8 +115,11 @@ void Wardrobe::addWounds() {
         for (const std::string& name : wound.decals)
             makeStain(*(effects[name] = pools.addChild(name)), spray, arena, std::exchange(offset, {}));
 
-        if (wound.cause == Cause::Arrow)
-            makeStuckArrow(*(effects["ArrowEffect"] = addMark(person, wound.mark, "Arrow")));
+        if (wound.cause == Cause::Arrow) {
+            const Ref<SceneObject> stuck = effects["ArrowEffect"] = addMark(person, wound.mark, "Arrow");
+            makeStuckArrow(*stuck);
+            makeFlyingArrow(*(effects["FlyingArrow"] = figure.object().addChild("Flying arrow")), stuck);
+        }
         if (spray && &wound == &staging.wounds.back()) addDeathPool(*spray, arena, 2.6f);
     }
 }
