@@ -11,6 +11,8 @@
 #include "shell/sound_manager.h"
 
 #include <functional>
+#include <optional>
+#include <span>
 
 namespace kestrava {
 
@@ -112,6 +114,9 @@ public:
     void SetGameEnded();
     bool gameEnded() const { return _gameEnded; }
     Ref<FigureHolder> FindKing() const;
+    // A battle into which a game was pasted books no result; of its moves, only those made here after the paste count.
+    bool gamePasted() const { return _pastedMoves.has_value(); }
+    std::span<const MovePtr> movesPlayedHere() const;
 
     // ---- Stepping through the game (board_history.cpp)
 
@@ -278,6 +283,7 @@ private:
     bool isFlagsPlaced = false;
     bool shownIn2D = false;
     bool _gameEnded = false;
+    std::optional<std::size_t> _pastedMoves; // how many moves the history held after the last paste
 };
 
 } // namespace kestrava
