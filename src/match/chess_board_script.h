@@ -249,7 +249,10 @@ private:
     struct RemoteState {
         bool offerSent = false;     // our draw offer awaits an answer
         bool offerReceived = false; // theirs does
-        int promotingActor = 0;     // whose promotion is pending
+        // How many moves a side had made when its last offer was refused: it may offer again after its next one.
+        int ourMovesAtRefusal = -1;
+        int theirMovesAtRefusal = -1;
+        int promotingActor = 0; // whose promotion is pending
         Square promotionFrom = 0;
         Square promotionTo = 0;
     };
@@ -258,6 +261,8 @@ private:
     void receiveMove(int sender, const MovePtr& move, int fatalityIndex);
     CallSender senderOf(int actor) const;
     bool remoteCallsWait() const;
+    int movesMadeBy(bool ours) const;
+    bool offerBarred(bool ours) const;
     // The receivers of listenForRemoteCalls: moves and the start; cinematics, promotions and skips; offers and ends.
     void listenForMoves(RemoteCallView& view, const std::function<bool()>& afterTheTurn);
     void listenForTurnExtras(RemoteCallView& view, const std::function<bool()>& afterTheTurn);
