@@ -409,6 +409,42 @@ TEST_F(OnlineTrouble, AFloodOfDrawOffersNeverKeepsThePlayerFromMoving) {
     EXPECT_THAT(PlayerData::Account->History, ElementsAre(BattleResult::Tie));
 }
 
+// Kenji's own offer, once refused, is not sent again before his next move: the opponent would drop it, and Kenji
+// would wait for an answer that never comes.
+TEST_F(OnlineTrouble, AnOfferRefusedIsMadeAgainOnlyAfterItsMakerHasMoved) {
+    RoomClient rogue;
+    meetRogue(rogue, {{"C1", {std::int32_t{1}}}});
+    std::vector<std::string> heard;
+    const auto until = [&](const std::function<bool()>& condition) {
+        untilRogue(rogue, [&] {
+            while (rogue.nextCall()) heard.push_back(rogue.takeCall().name);
+            return condition();
+        });
+    };
+    const auto offers = [&] { return std::ranges::count(heard, "RPC_OfferDraw"); };
+    const auto offer = [&] {
+        kenji->tap("Menu");
+        kenji->tap("Offer draw");
+        kenji->tap("Offer");
+    };
+    rogue.sendCall("RPC_makeSimpleMove", simpleMove(e2, e4), true);
+    until([&] { return kenji->sees("Your move"); });
+    offer();
+    until([&] { return offers() == 1; });
+    offer(); // still open
+    rogue.sendCall("RPC_OpenOfferDrawRefused", {}, true);
+    until([&] { return kenji->sees("Your opponent fights on"); });
+    kenji->tap("Back to battle");
+    offer();
+    kenji->tap("e7");
+    kenji->tap("e5");
+    until([&] { return kenji->sees("Opponent's move"); });
+    EXPECT_EQ(offers(), 1);
+    offer();
+    until([&] { return offers() == 2; });
+    EXPECT_THAT(heard, ElementsAre("start", "RPC_OfferDraw", "RPC_makeSimpleMove", "RPC_OfferDraw"));
+}
+
 // Kenji moves on a line that has just died, and his opponent replies while he is away: each move counts once.
 TEST_F(OnlineTrouble, MovesMadeAcrossALostLineArriveOnce) {
     RoomClient rogue;
