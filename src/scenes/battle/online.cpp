@@ -49,10 +49,10 @@ void addLostLinePanel(const Battle& battle) {
     buttons.spacer();
 }
 
-// Where the move log opens: below the tools on the left, clear of the board in every view. Neither notice stops the
-// player's taps on the board, so an offer never keeps the player to move from moving.
+// Below the tools on the left, clear of the board in every view. Neither notice stops the player's taps on the board,
+// so an offer never keeps the player to move from moving.
 Panel addDrawNotice(const Battle& battle, std::string name) {
-    constexpr float margin = 24, top = 312, width = 440;
+    constexpr float margin = 24, top = 336, width = 400;
     const Panel card = battle.canvas.column(10).named(std::move(name)).background("card_paper").on(Tone::Paper);
     return card.at(Anchor::topLeft, {margin, -top}).width(width).fitHeight().padding({28, 22, 28, 26}).hidden();
 }
@@ -62,7 +62,7 @@ void addDrawOffers(const Battle& battle) {
     const Panel offer = addDrawNotice(battle, "Draw offer");
     menu.offerDrawPanel = offer;
     offer.heading("Draw offered").oneLine();
-    offer.text("Your opponent offers to end this battle with no victor.");
+    offer.note("Your opponent offers to end this battle with no victor.").color(Theme::ink);
     const Panel answers = offer.row().padding({0, 8, 0, 0});
     answers.button("Refuse").fillWidth().onClick(battle.menu, &MenuController::MultiplayerOfferDrawNo);
     answers.button("Accept", Tone::Red).fillWidth().onClick(battle.menu, &MenuController::MultiplayerOfferDrawYes);
