@@ -249,12 +249,12 @@ private:
     struct RemoteState {
         bool offerSent = false;     // our draw offer awaits an answer
         bool offerReceived = false; // theirs does
+        int promotingActor = 0;     // whose promotion is pending
+        Square promotionFrom = 0;
+        Square promotionTo = 0;
         // How many moves a side had made when its last offer was refused: it may offer again after its next one.
         int ourMovesAtRefusal = -1;
         int theirMovesAtRefusal = -1;
-        int promotingActor = 0; // whose promotion is pending
-        Square promotionFrom = 0;
-        Square promotionTo = 0;
     };
     void sendMove(const MovePtr& move);
     void CreateRPCMove(const cgSimpleMove& move);
