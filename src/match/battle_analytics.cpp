@@ -33,13 +33,16 @@ std::int64_t BattleAnalytics::EstimateBattleDurationInSeconds(const MoveList& mo
 void BattleAnalytics::OnBattleEnded(BattleResult result) {
     if (!PlayerData::Account) return;
     PlayerStats& stats = PlayerData::Account->PlayerStats;
-    const MoveList& moves = cgChessBoardScript->GetMoves();
-    stats.totalGamesWon += result == BattleResult::Win;
-    stats.totalGamesLost += result == BattleResult::Lose;
-    stats.totalGamesTie += result == BattleResult::Tie;
+    // A pasted game was not won, lost or drawn here; the kills and checks made here after the paste still count.
+    const bool booksResult = !cgChessBoardScript->gamePasted();
+    if (booksResult) {
+        stats.totalGamesWon += result == BattleResult::Win;
+        stats.totalGamesLost += result == BattleResult::Lose;
+        stats.totalGamesTie += result == BattleResult::Tie;
+    }
 
     int kills = 0;
-    for (const MovePtr& move : moves) {
+    for (const MovePtr& move : cgChessBoardScript->movesPlayedHere()) {
         const PieceCode victim = chess::typeOf(move->capturedType);
         kills += victim != chess::empty;
         stats.totalQueenKills += victim == chess::queen;
@@ -54,7 +57,7 @@ void BattleAnalytics::OnBattleEnded(BattleResult result) {
     const std::int64_t duration = clock ? clock->PlayTime() : 0;
     stats.totalPlayTime += duration;
     stats.longestBattle = std::max(stats.longestBattle, duration);
-    PlayerData::Account->History.push_back(result);
+    if (booksResult) PlayerData::Account->History.push_back(result);
     Accounts::saveResults(*PlayerData::Account);
 }
 

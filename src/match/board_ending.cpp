@@ -86,8 +86,9 @@ void cgChessBoardScript::SetGameEnded() {
     dropSelection();
 }
 
+// The end of a pasted game is not won here, even when the last move was.
 void cgChessBoardScript::rewardLastMover(BattleResult result) {
-    if (GetMoves().empty()) return;
+    if (GetMoves().empty() || gamePasted()) return;
     Log::debug("{}", _abstractBoard->moveToString(*GetMoves().back()));
     const Ref<figureMover> lastMover = squareAt(GetMoves().back()->to)->holder()->figure;
     if (!lastMover) return;

@@ -211,7 +211,15 @@ void cgChessBoardScript::pasteGame() {
     notation.Read(text);
     // Notation is read from the standard start.
     const bool standard = _abstractBoard->duplicate()->revertToStart().squares == cgBoard::defaultStartPosition;
-    if (standard && !notation.moves.empty()) replaceGame(notation.moves);
+    if (!standard || notation.moves.empty()) return;
+    // Marked before the game is set out: a pasted game that is over ends at once, and books nothing.
+    _pastedMoves = notation.moves.size();
+    replaceGame(notation.moves);
+}
+
+std::span<const MovePtr> cgChessBoardScript::movesPlayedHere() const {
+    const MoveList& moves = GetMoves();
+    return std::span(moves).subspan(std::min(_pastedMoves.value_or(0), moves.size()));
 }
 
 } // namespace kestrava

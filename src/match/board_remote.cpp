@@ -206,6 +206,7 @@ void cgChessBoardScript::listenForOffers(RemoteCallView& view, const std::functi
         view, self, "RPC_OpenOfferDrawRefused",
         [self](int) {
             self->remote.offerSent = false;
+            self->remote.ourMovesAtRefusal = self->movesMadeBy(true);
             if (self->menuController) self->menuController->OpenMultiplayerDrawRefusedScreen();
         },
         afterTheTurn);
@@ -243,8 +244,20 @@ const char* cgChessBoardScript::whyDroppedNow(std::string_view call, int actor) 
         .promotionPending = promotionPending(),
         .promotionBySender = remote.promotingActor == actor,
         .offerToSender = ours ? remote.offerReceived : remote.offerSent,
+        .offerBarred = offerBarred(ours),
     };
     return whyDropped(call, sender, moment);
+}
+
+// An online game always begins at the start, white to move.
+int cgChessBoardScript::movesMadeBy(bool ours) const {
+    const int made = static_cast<int>(GetMoves().size());
+    return ours == GameManager::WhiteSide ? (made + 1) / 2 : made / 2;
+}
+
+bool cgChessBoardScript::offerBarred(bool ours) const {
+    const bool open = ours ? remote.offerSent : remote.offerReceived;
+    return open || movesMadeBy(ours) <= (ours ? remote.ourMovesAtRefusal : remote.theirMovesAtRefusal);
 }
 
 void cgChessBoardScript::sendStart() {
@@ -318,7 +331,7 @@ void cgChessBoardScript::receiveMove(int sender, const MovePtr& sent, int fatali
 }
 
 void cgChessBoardScript::Multiplayer_OfferDraw() {
-    if (!online() || _gameEnded || remote.offerSent) return;
+    if (!online() || _gameEnded || offerBarred(true)) return;
     playSound(Sound::War_Draw);
     if (remoteCallView->send("RPC_OfferDraw", Audience::Others, Keeping::Kept)) remote.offerSent = true;
 }
@@ -329,6 +342,7 @@ void cgChessBoardScript::Multiplayer_OfferDrawShowScreen() {
 
 void cgChessBoardScript::Multiplayer_OfferDrawRefused() {
     if (!online() || !std::exchange(remote.offerReceived, false)) return;
+    remote.theirMovesAtRefusal = movesMadeBy(false);
     remoteCallView->send("RPC_OpenOfferDrawRefused", Audience::Others, Keeping::Kept);
 }
 

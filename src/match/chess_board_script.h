@@ -11,6 +11,8 @@
 #include "shell/sound_manager.h"
 
 #include <functional>
+#include <optional>
+#include <span>
 
 namespace kestrava {
 
@@ -112,6 +114,9 @@ public:
     void SetGameEnded();
     bool gameEnded() const { return _gameEnded; }
     Ref<FigureHolder> FindKing() const;
+    // A battle into which a game was pasted books no result; of its moves, only those made here after the paste count.
+    bool gamePasted() const { return _pastedMoves.has_value(); }
+    std::span<const MovePtr> movesPlayedHere() const;
 
     // ---- Stepping through the game (board_history.cpp)
 
@@ -247,12 +252,17 @@ private:
         int promotingActor = 0;     // whose promotion is pending
         Square promotionFrom = 0;
         Square promotionTo = 0;
+        // How many moves a side had made when its last offer was refused: it may offer again after its next one.
+        int ourMovesAtRefusal = -1;
+        int theirMovesAtRefusal = -1;
     };
     void sendMove(const MovePtr& move);
     void CreateRPCMove(const cgSimpleMove& move);
     void receiveMove(int sender, const MovePtr& move, int fatalityIndex);
     CallSender senderOf(int actor) const;
     bool remoteCallsWait() const;
+    int movesMadeBy(bool ours) const;
+    bool offerBarred(bool ours) const;
     // The receivers of listenForRemoteCalls: moves and the start; cinematics, promotions and skips; offers and ends.
     void listenForMoves(RemoteCallView& view, const std::function<bool()>& afterTheTurn);
     void listenForTurnExtras(RemoteCallView& view, const std::function<bool()>& afterTheTurn);
@@ -278,6 +288,7 @@ private:
     bool isFlagsPlaced = false;
     bool shownIn2D = false;
     bool _gameEnded = false;
+    std::optional<std::size_t> _pastedMoves; // how many moves the history held after the last paste
 };
 
 } // namespace kestrava

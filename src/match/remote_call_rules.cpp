@@ -14,6 +14,7 @@ enum Need : unsigned {
     NoPromotionPending = 1U << 2,
     OwnPromotionPending = 1U << 3,
     OfferToSender = 1U << 4,
+    OfferAllowed = 1U << 5,
 };
 
 struct Rule {
@@ -24,7 +25,8 @@ struct Rule {
 };
 
 // The promotion's choice is applied on the chooser's side as it is made, so its own copy does nothing more. The draw
-// acceptance is the one answer that both sides run: this player's when it accepts, the opponent's when they do.
+// acceptance is the one answer that both sides run: this player's when it accepts, the opponent's when they do. One
+// draw offer is open at a time, and one refused is not made again before its maker's next move.
 constexpr std::array rules{
     Rule{"start", true, BeforeFirstMove},
     Rule{"RPC_makeSimpleMove", true, ToMove},
@@ -35,7 +37,7 @@ constexpr std::array rules{
     Rule{"SetPromotionIndex", false, OwnPromotionPending},
     Rule{"SkipAnimations", false, Nothing},
     Rule{"SkipAnimationsMultiplayer", false, Nothing},
-    Rule{"RPC_OfferDraw", false, Nothing},
+    Rule{"RPC_OfferDraw", false, OfferAllowed},
     Rule{"RPC_OpenOfferDrawScreen", true, OfferToSender},
     Rule{"RPC_OpenOfferDrawRefused", false, OfferToSender},
     Rule{"RPC_OpenVictoryScreen", false, Nothing},
@@ -58,6 +60,7 @@ const char* whyDropped(std::string_view call, CallSender sender, const MatchMome
     if ((needs & OwnPromotionPending) && !(moment.promotionPending && moment.promotionBySender))
         return "no promotion of theirs is pending";
     if ((needs & OfferToSender) && !moment.offerToSender) return "no offer is open";
+    if ((needs & OfferAllowed) && moment.offerBarred) return "an offer is open, or was refused since their last move";
     return nullptr;
 }
 

@@ -25,6 +25,9 @@ struct MatchMoment {
     bool promotionBySender = false;
     // A draw offer made to the sender waits for the sender's answer.
     bool offerToSender = false;
+    // The sender may not offer a draw: an offer of theirs is open, or their last one was refused and they have not
+    // moved since.
+    bool offerBarred = false;
 };
 
 // Why that call would be dropped, or null when it counts.

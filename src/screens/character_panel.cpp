@@ -108,10 +108,21 @@ void CharacterPanel::UpdateLevel(const CharacterProgress& progress, PlayerType p
     showPointsLeft(progress);
 }
 
+// Every count that claiming, collecting or spending changes, with the control that depends on it.
 void CharacterPanel::showPointsLeft(const CharacterProgress& progress) {
     CheckTotalStatPointsLeft(progress.statPointsLeft());
     totalStatPoints->text = std::to_string(progress.statPointsLeft());
     totalMasteryPoints->text = std::to_string(progress.masteryPointsLeft());
+    updateTrainButton();
+}
+
+// Training spends the character's own points, whichever progress the panel shows.
+void CharacterPanel::updateTrainButton() {
+    if (!trainButton || !_curCharacter) return;
+    const CharacterProgress& progress = _curCharacter->characterProgress;
+    const bool trainable =
+        progress.masteryPointsLeft() > 0 && progress.CurFirstWeaponMasteryPoints < progress.MaxFirstWeaponMasteryPoints;
+    trainButton->interactable = inMainMenu && trainable;
 }
 
 void CharacterPanel::UpdateWeaponMasteryPoints() {
@@ -121,7 +132,7 @@ void CharacterPanel::UpdateWeaponMasteryPoints() {
     masteryPointsSlider->fill = (static_cast<float>(rank) - 1) / static_cast<float>(std::max(highestRank, 1));
     masteryRank->text = fmt::format("{}/{}", rank, highestRank);
     totalMasteryPoints->text = std::to_string(progress.masteryPointsLeft());
-    if (trainButton) trainButton->interactable = inMainMenu && progress.masteryPointsLeft() > 0 && rank < highestRank;
+    updateTrainButton();
 }
 
 void CharacterPanel::UpdateStats(const CharacterProgress& progress) {

@@ -115,6 +115,7 @@ private:
 
     void showClan(ClanName clan);
     void showPointsLeft(const CharacterProgress& progress);
+    void updateTrainButton();
     void useCharacterCamera(bool use);
     Ref<Reward> addReward(Ref<Reward> cardTemplate, int amount);
     void clearRewards();

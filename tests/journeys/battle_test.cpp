@@ -314,7 +314,8 @@ TEST_F(BattleJourney, AClockSoundsItsWarningAsItComesToEighteenSeconds) {
     EXPECT_GT(clocks->timeLeft(true), 298); // white had the move only for the taps of e2e4
 }
 
-// The moves of a pasted game carry no time of this battle: the play time is only the time played here.
+// The moves of a pasted game carry no time of this battle: the play time is only the time played here. A battle with
+// a paste books no result, not even a concession.
 TEST_F(BattleJourney, APastedGameAddsOnlyTheTimePlayedHereToThePlayTime) {
     using namespace std::chrono;
     Game& game = startAsNewPlayer();
@@ -329,7 +330,9 @@ TEST_F(BattleJourney, APastedGameAddsOnlyTheTimePlayedHereToThePlayTime) {
     game.tap("Concede");
     game.tap("Yield");
     const double played = GameClock::unscaledNow() - began;
-    ASSERT_EQ(PlayerData::Account->History, std::vector{BattleResult::Lose});
+    expectEnd(game, "Defeat", "You conceded");
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+    EXPECT_EQ(stats().totalGamesLost, 0);
     EXPECT_LE(stats().totalPlayTime, played);
     EXPECT_GT(stats().totalPlayTime, played - 2);
     EXPECT_EQ(stats().longestBattle, stats().totalPlayTime);

@@ -360,6 +360,91 @@ TEST_F(OnlineTrouble, AMoveThatArrivesDuringTheTurnBeforeItWaitsForItsEnd) {
     EXPECT_FALSE(board()->turnUnderWay());
 }
 
+// A peer that offers a draw on every frame: one offer shows at a time, one refused does not come back before the
+// peer's next move, and none keeps Kenji from moving; an offer left open may still be accepted later.
+TEST_F(OnlineTrouble, AFloodOfDrawOffersNeverKeepsThePlayerFromMoving) {
+    constexpr std::uint8_t d2 = 51, d4 = 35;
+    RoomClient rogue;
+    meetRogue(rogue, {{"C1", {std::int32_t{1}}}});
+    std::vector<std::string> heard;
+    const auto floodUntil = [&](const std::function<bool()>& condition) {
+        untilRogue(rogue, [&] {
+            while (rogue.nextCall()) heard.push_back(rogue.takeCall().name);
+            rogue.sendCall("RPC_OfferDraw", {}, true);
+            return condition();
+        });
+    };
+    const auto floodFor = [&](double seconds) {
+        const double end = GameClock::unscaledNow() + seconds;
+        floodUntil([&] { return GameClock::unscaledNow() >= end; });
+    };
+    const auto refusals = [&] { return std::ranges::count(heard, "RPC_OpenOfferDrawRefused"); };
+
+    rogue.sendCall("RPC_makeSimpleMove", simpleMove(e2, e4), true);
+    floodUntil([&] { return kenji->sees("Your move") && kenji->sees("Draw offered"); });
+    kenji->tap("Refuse");
+    floodFor(2);
+    EXPECT_FALSE(kenji->sees("Draw offered")) << "refused until the opponent has moved";
+    kenji->tap("e7");
+    kenji->tap("e5");
+    floodUntil([&] { return kenji->sees("Opponent's move"); });
+    floodFor(1);
+    EXPECT_FALSE(kenji->sees("Draw offered"));
+    EXPECT_EQ(refusals(), 1);
+
+    // The peer moves, and its offer counts again; Kenji plays on with it open.
+    rogue.sendCall("RPC_makeSimpleMove", simpleMove(d2, d4), true);
+    floodUntil([&] { return kenji->sees("Your move") && kenji->sees("Draw offered"); });
+    kenji->tap("d7");
+    kenji->tap("d5");
+    floodUntil([&] { return kenji->sees("Opponent's move"); });
+    ASSERT_EQ(board()->GetMoves().size(), 4U);
+    EXPECT_FALSE(board()->gameEnded());
+    EXPECT_TRUE(kenji->sees("Draw offered")) << "still open, for him to answer";
+    EXPECT_EQ(refusals(), 1);
+    EXPECT_EQ(std::ranges::count(heard, "RPC_makeSimpleMove"), 2);
+
+    kenji->tap("Accept");
+    floodUntil([&] { return kenji->sees("Drawn by agreement"); });
+    EXPECT_THAT(PlayerData::Account->History, ElementsAre(BattleResult::Tie));
+}
+
+// Kenji's own offer, once refused, is not sent again before his next move: the opponent would drop it, and Kenji
+// would wait for an answer that never comes.
+TEST_F(OnlineTrouble, AnOfferRefusedIsMadeAgainOnlyAfterItsMakerHasMoved) {
+    RoomClient rogue;
+    meetRogue(rogue, {{"C1", {std::int32_t{1}}}});
+    std::vector<std::string> heard;
+    const auto until = [&](const std::function<bool()>& condition) {
+        untilRogue(rogue, [&] {
+            while (rogue.nextCall()) heard.push_back(rogue.takeCall().name);
+            return condition();
+        });
+    };
+    const auto offers = [&] { return std::ranges::count(heard, "RPC_OfferDraw"); };
+    const auto offer = [&] {
+        kenji->tap("Menu");
+        kenji->tap("Offer draw");
+        kenji->tap("Offer");
+    };
+    rogue.sendCall("RPC_makeSimpleMove", simpleMove(e2, e4), true);
+    until([&] { return kenji->sees("Your move"); });
+    offer();
+    until([&] { return offers() == 1; });
+    offer(); // still open
+    rogue.sendCall("RPC_OpenOfferDrawRefused", {}, true);
+    until([&] { return kenji->sees("Your opponent fights on"); });
+    kenji->tap("Back to battle");
+    offer();
+    kenji->tap("e7");
+    kenji->tap("e5");
+    until([&] { return kenji->sees("Opponent's move"); });
+    EXPECT_EQ(offers(), 1);
+    offer();
+    until([&] { return offers() == 2; });
+    EXPECT_THAT(heard, ElementsAre("start", "RPC_OfferDraw", "RPC_makeSimpleMove", "RPC_OfferDraw"));
+}
+
 // Kenji moves on a line that has just died, and his opponent replies while he is away: each move counts once.
 TEST_F(OnlineTrouble, MovesMadeAcrossALostLineArriveOnce) {
     RoomClient rogue;

@@ -12,6 +12,7 @@
 #include "platform/input/device.h"
 #include "platform/ui/text.h"
 #include "player/character.h"
+#include "player/experience_accounter.h"
 #include "player/items_service.h"
 #include "player/player_data.h"
 
@@ -67,6 +68,71 @@ TEST_F(BoardTest, AMateEndsTheGameBeforeATimeOutOrADrawCanFollow) {
     EXPECT_EQ(results, std::vector{BattleResult::Win});
     EXPECT_EQ(matchBoard().endReason, "Checkmate by Black");
     EXPECT_EQ(PlayerData::Account->History, std::vector{BattleResult::Win});
+}
+
+// Everything that the characters on the board have earned, in both sides' progress.
+std::map<Character*, std::pair<CharacterProgress, CharacterProgress>> earnings() {
+    std::map<Character*, std::pair<CharacterProgress, CharacterProgress>> all;
+    for (const Ref<figureMover>& figure : findComponents<figureMover>(Include::Inactive)) {
+        if (Character* character = figure->thisCharacter)
+            all[character] = {character->progress(false), character->progress(true)};
+    }
+    return all;
+}
+
+// A game that ends in mate, pasted in: the game ends, and neither the profile nor any figure gains by it.
+TEST_F(BoardTest, APastedMateEndsTheGameAndBooksNothing) {
+    Game& game = begin("Two players");
+    const auto before = earnings();
+    device().setClipboardText("1. e4 e5 2. Nf3 d6 3. Bc4 Bg4 4. Nc3 g6 5. Nxe5 Bxd1 6. Bxf7+ Ke7 7. Nd5# 1-0");
+    game.key("Ctrl+V");
+    game.wait(1);
+    ASSERT_TRUE(matchBoard().gameEnded());
+    EXPECT_EQ(matchBoard().endReason, "Checkmate by White");
+    EXPECT_EQ(results, std::vector{BattleResult::Win});
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+    const PlayerStats& stats = PlayerData::Account->PlayerStats;
+    EXPECT_EQ(stats.totalGamesWon + stats.totalGamesLost + stats.totalGamesTie, 0);
+    EXPECT_EQ(stats.totalKills, 0);
+    EXPECT_EQ(stats.totalFirstBlood, 0);
+    EXPECT_EQ(stats.totalChecks, 0);
+    const auto after = earnings();
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [character, progress] : before) {
+        EXPECT_EQ(after.at(character).first.Experience, progress.first.Experience) << character->characterName;
+        EXPECT_EQ(after.at(character).second.Experience, progress.second.Experience) << character->characterName;
+        EXPECT_TRUE(after.at(character) == progress) << "no kill or achievement for " << character->characterName;
+    }
+}
+
+// Pasted to one move before mate: the mate played here books no result and no king's kill, but its capture counts.
+TEST_F(BoardTest, AfterAPasteOnlyTheMovesPlayedHereCountAndTheBattleBooksNoResult) {
+    Game& game = begin("Two players");
+    device().setClipboardText("1. e4 e5 2. d4 exd4 3. Bc4 Nc6 4. Qh5 Nf6");
+    game.key("Ctrl+V");
+    waitForTurn(game);
+    const Ref<figureMover> queen = figureOn("h5");
+    const bool own = queen->playerType == PlayerType::Player;
+    CharacterProgress& progress = queen->thisCharacter->progress(!own);
+    const CharacterProgress before = progress;
+
+    playMoves(game, "h5f7");
+    ASSERT_TRUE(matchBoard().gameEnded());
+    EXPECT_EQ(results, std::vector{BattleResult::Win});
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+    const PlayerStats& stats = PlayerData::Account->PlayerStats;
+    EXPECT_EQ(stats.totalGamesWon, 0);
+    EXPECT_EQ(stats.totalKills, 1) << "the pawn taken on f7, not the one on d4";
+    EXPECT_EQ(stats.totalPawnKills, 1);
+    EXPECT_EQ(stats.totalFirstBlood, 1);
+    EXPECT_EQ(stats.totalChecks, 1);
+    // The pawn's kill alone: no reward for the last move and no kill of the king.
+    const int pawnKill = own ? ExperienceAccounter::ApplyMultiplayer(100, progress.CurIntelligence) : 100;
+    EXPECT_EQ(progress.Experience, before.Experience + pawnKill);
+    EXPECT_EQ(progress.KillsData[Characters::Role::Pawn][Characters::Class::None],
+              before.KillsData[Characters::Role::Pawn][Characters::Class::None] + 1);
+    EXPECT_EQ(progress.KillsData[Characters::Role::King][Characters::Class::None],
+              before.KillsData[Characters::Role::King][Characters::Class::None]);
 }
 
 TEST_F(BoardTest, EnPassantTakesThePawnItsFigureAndItsKillLikeAnyCapture) {

@@ -114,6 +114,37 @@ TEST_F(CharacterPanelTest, MasteryStopsAtItsHighestRankEvenWithPointsLeft) {
     EXPECT_TRUE(panel->trainButton->interactable);
 }
 
+// The points that a collected card brings can be spent at once, without leaving the panel.
+TEST_F(CharacterPanelTest, TrainFollowsThePointsThatCollectingBrings) {
+    Game& game = open();
+    CharacterProgress& progress = character->characterProgress;
+    progress.masteryPointRewardsToBeClaimed = {1};
+    panel->SetupCharacterScreen(*character, PlayerType::Player);
+    panel->ClaimAchievement(Characters::Role::Pawn, Characters::Class::None, 0, 1000, [](Ref<SubAchievement>, int) {},
+                            {});
+    game.tap("Mastery");
+    EXPECT_FALSE(panel->trainButton->interactable);
+
+    game.tap("Collect"); // the experience, to level 2 and its mastery point
+    ASSERT_EQ(progress.Level, 2);
+    EXPECT_EQ(panel->totalMasteryPoints->text, "1");
+    EXPECT_TRUE(panel->trainButton->interactable);
+    game.tap("Train");
+    EXPECT_EQ(progress.CurFirstWeaponMasteryPoints, 2);
+    EXPECT_FALSE(panel->trainButton->interactable) << "the point is spent";
+
+    game.tap("Collect"); // the mastery card
+    EXPECT_EQ(panel->totalMasteryPoints->text, "1");
+    EXPECT_TRUE(panel->trainButton->interactable);
+    game.tap("Train");
+    EXPECT_EQ(progress.CurFirstWeaponMasteryPoints, 3);
+    EXPECT_TRUE(game.sees("3/10"));
+    const CharacterProgress saved = CharacterProgress::getCharacterProgress(
+        CharacterProgress::fileNameFor(PlayerData::Account->AccountIndex, character->index));
+    EXPECT_EQ(saved.CurFirstWeaponMasteryPoints, 3);
+    EXPECT_EQ(saved.masteryPointsLeft(), 0);
+}
+
 TEST_F(CharacterPanelTest, AClaimedStepWaitsAsACardUntilItIsCollectedEvenAcrossAClosing) {
     Game& game = open();
     EXPECT_EQ(rewardCards(), 0);

@@ -49,22 +49,29 @@ void addLostLinePanel(const Battle& battle) {
     buttons.spacer();
 }
 
+// Below the tools on the left, clear of the board in every view. Neither notice stops the player's taps on the board,
+// so an offer never keeps the player to move from moving.
+Panel addDrawNotice(const Battle& battle, std::string name) {
+    constexpr float margin = 24, top = 336, width = 400;
+    const Panel card = battle.canvas.column(10).named(std::move(name)).background("card_paper").on(Tone::Paper);
+    return card.at(Anchor::topLeft, {margin, -top}).width(width).fitHeight().padding({28, 22, 28, 26}).hidden();
+}
+
 void addDrawOffers(const Battle& battle) {
     MenuController& menu = *battle.menu;
-    const Panel offer = battle.canvas.popup("Draw offered", 900).named("Draw offer").hidden();
+    const Panel offer = addDrawNotice(battle, "Draw offer");
     menu.offerDrawPanel = offer;
-    offer.text("Your opponent offers to end this battle with no victor.").align(Anchor::center);
-    const Panel answers = offer.row().padding({0, 18, 0, 0});
-    answers.button("Refuse").withIcon("close").fillWidth().onClick(battle.menu,
-                                                                   &MenuController::MultiplayerOfferDrawNo);
-    answers.button("Accept", Tone::Red)
-        .withIcon("draw")
-        .fillWidth()
-        .onClick(battle.menu, &MenuController::MultiplayerOfferDrawYes);
+    offer.heading("Draw offered").oneLine();
+    offer.note("Your opponent offers to end this battle with no victor.").color(Theme::ink);
+    const Panel answers = offer.row().padding({0, 8, 0, 0});
+    answers.button("Refuse").fillWidth().onClick(battle.menu, &MenuController::MultiplayerOfferDrawNo);
+    answers.button("Accept", Tone::Red).fillWidth().onClick(battle.menu, &MenuController::MultiplayerOfferDrawYes);
 
-    const Panel refused = battle.canvas.popup("Draw refused", 900).named("Draw refused").hidden();
+    const Panel refused = addDrawNotice(battle, "Draw refused");
     menu.offerDrawResultPanel = refused;
-    refused.text("Your opponent fights on.").align(Anchor::center);
+    refused.heading("Draw refused").oneLine();
+    refused.text("Your opponent fights on.");
+    refused.note("You may offer again after your next move.");
     refused.button("Back to battle", Tone::Red)
         .withIcon("battle")
         .onClick(battle.menu, &MenuController::CloseMultiplayerDrawRefusedScreen);
