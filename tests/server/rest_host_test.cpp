@@ -107,6 +107,29 @@ TEST_F(RestHostTest, OneAddressHoldsNoMoreThanItsShareOfConnections) {
     EXPECT_EQ(ask("GET", "v1/account/info", {}).status, 401);
 }
 
+// Each sign-in of the flood is for an e-mail that has no account, and costs a password hash all the same.
+TEST_F(RestHostTest, AFloodOfSignInsFromOneAddressKeepsNobodyElseOut) {
+    const auto aiko = enrol("aiko@example.org");
+    const SignInFlood flood({stranger}, server.accountsPort(), server.certificate(), 32);
+    // What the flood asks beyond what may wait is refused at once, with a reason that the game shows.
+    const json guess{{"email", "nobody@example.org"}, {"password", "Guess-1"}};
+    HttpsAnswer refused;
+    for (const auto deadline = std::chrono::steady_clock::now() + 60s;
+         refused.status != 503 && std::chrono::steady_clock::now() < deadline;)
+        refused = askHttps(server.accountsPort(), server.certificate(), "POST", "/api/v1/auth/sign-in", guess.dump(),
+                           stranger);
+    ASSERT_EQ(refused.status, 503);
+    const json envelope = json::parse(refused.body);
+    EXPECT_EQ(envelope.at("success"), false);
+    EXPECT_EQ(envelope.at("message"), "The server is busy. Please try again in a moment");
+
+    // The account's data passes the flood by, and a sign-in from elsewhere takes its turn beside it.
+    EXPECT_EQ(ask("GET", "v1/account/info", {}, aiko).status, 200);
+    const json form{{"email", "aiko@example.org"}, {"password", "Plum-7"}};
+    EXPECT_EQ(ask("POST", "v1/auth/sign-in", form.dump()).status, 200);
+    EXPECT_GT(flood.answers()[400], 0);
+}
+
 TEST_F(RestHostTest, AClanRecordIsOpenOnlyToItsOwnUser) {
     const auto aiko = enrol("aiko@example.org");
     const auto goro = enrol("goro@example.org");
