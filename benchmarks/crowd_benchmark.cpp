@@ -115,8 +115,8 @@ void playerUnderSignInFlood(benchmark::State& state) {
     std::optional<SignInFlood> flood;
     if (!addresses.empty()) {
         flood.emplace(addresses, server.accountsPort(), server.certificate(), static_cast<int>(state.range(1)));
-        // Until every connection has asked at least once.
-        std::this_thread::sleep_for(3s);
+        // The first is timed while the flood is still connecting.
+        std::this_thread::sleep_for(1s);
     }
     const bool info = state.range(2) != 0;
 

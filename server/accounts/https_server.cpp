@@ -10,10 +10,13 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -42,6 +45,29 @@ constexpr std::size_t maxDiscardedBytes = 1 << 20;
 constexpr auto acceptPause = std::chrono::milliseconds(100);
 // Files kept for the database, the outbox and the rooms when the connections are bounded by the open-file limit.
 constexpr std::size_t reservedFiles = 128;
+
+// Each password hash maps 64 MiB of its own, faults every page of it in and unmaps it again, and holds the process's
+// lock on its address space for a while each time. A heap that grows page by page takes that lock at every step, so
+// a thread that answers connections would wait behind the hashes for each new one: under a flood of sign-ins,
+// accepting could take seconds. Such a thread's heap therefore grows at once to what about 700 connections take, and
+// keeps what it frees; its pages are only taken as they are used.
+constexpr std::size_t heapStep = 16 << 20;
+constexpr int heapSteps = 4;
+
+void keepHeapsWhole() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Allocations below this come from the heaps, which are freed back only when this much lies unused at the top.
+        mallopt(M_MMAP_THRESHOLD, 2 * heapStep);
+        mallopt(M_TRIM_THRESHOLD, 4 * heapStep);
+    });
+}
+
+void reserveHeap() {
+    std::array<void*, heapSteps> steps{};
+    for (void*& step : steps) step = std::malloc(heapStep);
+    for (void* step : steps) std::free(step);
+}
 
 std::size_t boundByOpenFiles(std::size_t wanted) {
     rlimit files{};
@@ -436,7 +462,13 @@ HttpsServer::HttpsServer(const CertificateFiles& files, const std::string& addre
     }
 
     running->accept();
-    for (int count = 0; count < ioThreadCount; ++count) running->ioThreads.emplace_back([this] { running->io.run(); });
+    keepHeapsWhole();
+    for (int count = 0; count < ioThreadCount; ++count) {
+        running->ioThreads.emplace_back([this] {
+            reserveHeap();
+            running->io.run();
+        });
+    }
 }
 
 HttpsServer::~HttpsServer() {
