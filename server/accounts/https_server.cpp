@@ -10,10 +10,17 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <thread>
 #include <unordered_map>
 
@@ -27,9 +34,10 @@ using tcp = asio::ip::tcp;
 using beast::error_code;
 
 constexpr std::uint32_t maxHeaderBytes = 8192;
-// Waiting costs no thread, so a few suffice for the handshakes; the workers hash passwords, which takes a while.
+// Waiting costs no thread, so a few suffice for the handshakes. The quick answers wait only for the database.
 constexpr int ioThreadCount = 2;
-constexpr int workerCount = 4;
+constexpr int quickWorkerCount = 4;
+constexpr int unavailable = 503;
 // For saying goodbye, and for reading what a refused client still sends, so that it hears the refusal.
 constexpr auto closingTime = std::chrono::seconds(2);
 constexpr std::size_t maxDiscardedBytes = 1 << 20;
@@ -37,6 +45,29 @@ constexpr std::size_t maxDiscardedBytes = 1 << 20;
 constexpr auto acceptPause = std::chrono::milliseconds(100);
 // Files kept for the database, the outbox and the rooms when the connections are bounded by the open-file limit.
 constexpr std::size_t reservedFiles = 128;
+
+// Each password hash maps 64 MiB of its own, faults every page of it in and unmaps it again, and holds the process's
+// lock on its address space for a while each time. A heap that grows page by page takes that lock at every step, so
+// a thread that answers connections would wait behind the hashes for each new one: under a flood of sign-ins,
+// accepting could take seconds. Such a thread's heap therefore grows at once to what about 700 connections take, and
+// keeps what it frees; its pages are only taken as they are used.
+constexpr std::size_t heapStep = 16 << 20;
+constexpr int heapSteps = 4;
+
+void keepHeapsWhole() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Allocations below this come from the heaps, which are freed back only when this much lies unused at the top.
+        mallopt(M_MMAP_THRESHOLD, 2 * heapStep);
+        mallopt(M_TRIM_THRESHOLD, 4 * heapStep);
+    });
+}
+
+void reserveHeap() {
+    std::array<void*, heapSteps> steps{};
+    for (void*& step : steps) step = std::malloc(heapStep);
+    for (void* step : steps) std::free(step);
+}
 
 std::size_t boundByOpenFiles(std::size_t wanted) {
     rlimit files{};
@@ -128,27 +159,117 @@ private:
     std::unordered_map<std::string, std::size_t> byAddress;
 };
 
+// Slow work, shared out among the addresses that wait for it in turn: the next task is the oldest of the address that
+// was served longest ago, so a task waits behind at most one of each other address, however many that one has sent.
+class FairShare {
+public:
+    // Called on a worker with true when its turn has come, or at once with false when it is refused; then it must be
+    // quick.
+    using Task = std::function<void(bool granted)>;
+
+    FairShare(std::size_t workers, std::size_t perAddress, std::size_t inAll) : perAddress(perAddress), inAll(inAll) {
+        for (std::size_t count = 0; count < workers; ++count)
+            threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    }
+
+    void add(const std::string& address, Task task) {
+        Task refused;
+        bool queued = false;
+        {
+            const std::lock_guard lock(mutex);
+            std::deque<Task>& mine = queues[address];
+            if (mine.size() >= perAddress || (waiting >= inAll && longest().size() < mine.size() + 2)) {
+                refused = std::move(task);
+            } else {
+                // When all wait who may, the address with the most gives up its newest, if that makes the shares
+                // more even; then it still has one waiting.
+                if (waiting >= inAll) {
+                    std::deque<Task>& most = longest();
+                    refused = std::move(most.back());
+                    most.pop_back();
+                    --waiting;
+                }
+                if (mine.empty()) turns.push_back(address);
+                mine.push_back(std::move(task));
+                ++waiting;
+                queued = true;
+            }
+            if (mine.empty()) queues.erase(address);
+        }
+        if (refused) refused(false);
+        if (queued) wake.notify_one();
+    }
+
+    std::size_t waitingNow() const {
+        const std::lock_guard lock(mutex);
+        return waiting;
+    }
+
+    // Waits for the tasks under way; those still waiting are dropped unserved.
+    void stop() { threads.clear(); }
+
+private:
+    std::deque<Task>& longest() {
+        return std::ranges::max_element(queues, {}, [](const auto& queue) { return queue.second.size(); })->second;
+    }
+
+    void work(const std::stop_token& stop) {
+        for (;;) {
+            Task task;
+            {
+                std::unique_lock lock(mutex);
+                if (!wake.wait(lock, stop, [this] { return !turns.empty(); })) return;
+                std::string address = std::move(turns.front());
+                turns.pop_front();
+                const auto queue = queues.find(address);
+                task = std::move(queue->second.front());
+                queue->second.pop_front();
+                --waiting;
+                if (queue->second.empty())
+                    queues.erase(queue);
+                else
+                    turns.push_back(std::move(address));
+            }
+            task(true);
+        }
+    }
+
+    std::size_t perAddress;
+    std::size_t inAll;
+    mutable std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unordered_map<std::string, std::deque<Task>> queues;
+    // The addresses with tasks waiting, the next to be served first.
+    std::deque<std::string> turns;
+    std::size_t waiting = 0;
+    std::vector<std::jthread> threads;
+};
+
 } // namespace
 
 struct HttpsServer::Running {
-    Running(HttpsLimits limits, Serve serve, Refuse refuse)
+    Running(HttpsLimits limits, Serve serve, Refuse refuse, Slow slow)
         : limits(limits),
           serve(std::move(serve)),
           refuse(std::move(refuse)),
-          census(boundByOpenFiles(limits.connections), limits.connectionsPerAddress) {}
+          slow(std::move(slow)),
+          census(boundByOpenFiles(limits.connections), limits.connectionsPerAddress),
+          slowWorkers(limits.slowWorkers, limits.slowWaitingPerAddress, limits.slowWaiting) {}
 
     void accept();
 
     HttpsLimits limits;
     Serve serve;
     Refuse refuse;
+    Slow slow;
     asio::ssl::context tls{asio::ssl::context::tls_server};
     Census census;
     // Destroyed before what its handlers refer to above.
     asio::io_context io;
     tcp::acceptor acceptor{io};
     asio::steady_timer acceptPauseTimer{io};
-    asio::thread_pool workers{workerCount};
+    asio::thread_pool quickWorkers{quickWorkerCount};
+    FairShare slowWorkers;
     std::vector<std::jthread> ioThreads;
     std::uint16_t port = 0;
 };
@@ -209,14 +330,19 @@ private:
                         from};
         const bool keepAlive = request.keep_alive();
         const unsigned version = request.version();
+        const bool slow = server.slow(inquiry);
         // The answer is written back on the connection's own strand.
-        asio::post(server.workers, [self = shared_from_this(), home = stream.get_executor(),
-                                    inquiry = std::move(inquiry), keepAlive, version] {
-            Reply reply = self->answer(inquiry);
+        FairShare::Task task = [self = shared_from_this(), home = stream.get_executor(), inquiry = std::move(inquiry),
+                                keepAlive, version](bool granted) {
+            Reply reply = granted ? self->answer(inquiry) : self->server.refuse(unavailable);
             asio::post(home, [self, reply = std::move(reply), keepAlive, version]() mutable {
                 self->write(std::move(reply), keepAlive, version);
             });
-        });
+        };
+        if (slow)
+            server.slowWorkers.add(from, std::move(task));
+        else
+            asio::post(server.quickWorkers, [task = std::move(task)] { task(true); });
     }
 
     Reply answer(const Inquiry& inquiry) {
@@ -308,8 +434,8 @@ void HttpsServer::Running::accept() {
 }
 
 HttpsServer::HttpsServer(const CertificateFiles& files, const std::string& address, std::uint16_t port,
-                         HttpsLimits limits, Serve serve, Refuse refuse)
-    : running(std::make_unique<Running>(limits, std::move(serve), std::move(refuse))) {
+                         HttpsLimits limits, Serve serve, Refuse refuse, Slow slow)
+    : running(std::make_unique<Running>(limits, std::move(serve), std::move(refuse), std::move(slow))) {
     auto& tls = running->tls;
     try {
         tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_compression);
@@ -336,17 +462,28 @@ HttpsServer::HttpsServer(const CertificateFiles& files, const std::string& addre
     }
 
     running->accept();
-    for (int count = 0; count < ioThreadCount; ++count) running->ioThreads.emplace_back([this] { running->io.run(); });
+    keepHeapsWhole();
+    for (int count = 0; count < ioThreadCount; ++count) {
+        running->ioThreads.emplace_back([this] {
+            reserveHeap();
+            running->io.run();
+        });
+    }
 }
 
 HttpsServer::~HttpsServer() {
     running->io.stop();
     running->ioThreads.clear();
-    running->workers.join();
+    running->quickWorkers.join();
+    running->slowWorkers.stop();
 }
 
 std::uint16_t HttpsServer::port() const {
     return running->port;
+}
+
+std::size_t HttpsServer::slowWaiting() const {
+    return running->slowWorkers.waitingNow();
 }
 
 } // namespace kestrava::server

@@ -17,6 +17,8 @@ enum class Status {
     TooLarge = 413,
     TooManyRequests = 429,
     InternalError = 500,
+    // Too many requests that hash a password wait already.
+    Unavailable = 503,
 };
 
 struct FieldError {

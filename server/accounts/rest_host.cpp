@@ -51,7 +51,14 @@ Reply refused(int status) {
     const auto known = static_cast<Status>(status);
     if (known == Status::TooLarge) return rejected({known, "The request is too large"});
     if (known == Status::InternalError) return rejected({known, "The server has a problem. Please try again later"});
+    if (known == Status::Unavailable) return rejected({known, "The server is busy. Please try again in a moment"});
     return rejected({known, malformed.message});
+}
+
+// The requests that hash a password, on purpose slowly: they take their turns among the addresses that ask.
+bool hashesAPassword(const Inquiry& inquiry) {
+    return inquiry.method == "POST" &&
+           (inquiry.path == "/api/v1/auth/sign-in" || inquiry.path == "/api/v1/auth/sign-up");
 }
 
 // A request's body: an object whose members are asked for as texts.
@@ -163,6 +170,7 @@ RestHost::RestHost(AccountService& accounts, const CertificateFiles& files, cons
                    std::uint16_t port, HttpsLimits limits)
     : server(
           files, address, port, limits,
-          [routes = routesOf(accounts)](const Inquiry& inquiry) { return serve(routes, inquiry); }, refused) {}
+          [routes = routesOf(accounts)](const Inquiry& inquiry) { return serve(routes, inquiry); }, refused,
+          hashesAPassword) {}
 
 } // namespace kestrava::server

@@ -104,6 +104,38 @@ TEST_F(RestHostTest, OneAddressHoldsNoMoreThanItsShareOfConnections) {
     EXPECT_EQ(ask("GET", "v1/account/info", {}).status, 401);
 }
 
+// Each sign-in of the flood is for an e-mail that has no account, and costs a password hash all the same.
+TEST_F(RestHostTest, AFloodOfSignInsFromOneAddressKeepsNobodyElseOut) {
+    const auto aiko = enrol("aiko@example.org");
+    const SignInFlood flood({stranger}, server.accountsPort(), server.certificate(), 32);
+    // What the flood asks beyond what may wait is refused at once, with a reason that the game shows; so is a sign-up,
+    // which hashes too.
+    const auto busyAnswer = [&](const std::string& path, const char* fields) {
+        HttpsAnswer answer;
+        for (int attempt = 0; answer.status != 503 && attempt < 200; ++attempt) {
+            const std::string body = fmt::format(fmt::runtime(fields), attempt);
+            answer = askHttps(server.accountsPort(), server.certificate(), "POST", path, body, stranger);
+        }
+        return answer;
+    };
+    const HttpsAnswer refused =
+        busyAnswer("/api/v1/auth/sign-in", R"({{"email": "nobody{}@example.org", "password": "Guess-1"}})");
+    ASSERT_EQ(refused.status, 503);
+    const json envelope = json::parse(refused.body);
+    EXPECT_EQ(envelope.at("success"), false);
+    EXPECT_EQ(envelope.at("message"), "The server is busy. Please try again in a moment");
+    EXPECT_EQ(busyAnswer("/api/v1/auth/sign-up",
+                         R"({{"email": "new{}@example.org", "password": "Guess-1", "username": "Mallory"}})")
+                  .status,
+              503);
+
+    // The account's data passes the flood by, and a sign-in from elsewhere takes its turn beside it.
+    EXPECT_EQ(ask("GET", "v1/account/info", {}, aiko).status, 200);
+    const json form{{"email", "aiko@example.org"}, {"password", "Plum-7"}};
+    EXPECT_EQ(ask("POST", "v1/auth/sign-in", form.dump()).status, 200);
+    EXPECT_GT(flood.answers()[400], 0);
+}
+
 TEST_F(RestHostTest, AClanRecordIsOpenOnlyToItsOwnUser) {
     const auto aiko = enrol("aiko@example.org");
     const auto goro = enrol("goro@example.org");

@@ -113,12 +113,96 @@ void SilentPeers::serviceFor(std::chrono::milliseconds span) {
     } while (std::chrono::steady_clock::now() < end);
 }
 
-HttpsAnswer askHttps(std::uint16_t port, const std::string& trustedCertificate, const std::string& method,
-                     const std::string& path, const std::string& body, const std::string& from,
-                     std::chrono::milliseconds timeLimit) {
-    const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+SignInFlood::SignInFlood(const std::vector<std::string>& from, std::uint16_t port,
+                         const std::string& trustedCertificate, int connections)
+    : asking([=, this] { run(from, port, trustedCertificate, connections); }) {}
+
+SignInFlood::~SignInFlood() {
+    stopping = true;
+}
+
+std::map<int, int> SignInFlood::answers() const {
+    const std::lock_guard lock(mutex);
+    return counted;
+}
+
+// Every connection on one thread, each kept open from one attempt to the next.
+void SignInFlood::run(const std::vector<std::string>& from, std::uint16_t port, const std::string& trustedCertificate,
+                      int connections) {
+    struct Asker {
+        std::unique_ptr<CURL, void (*)(CURL*)> curl{curl_easy_init(), curl_easy_cleanup};
+        std::string interface;
+        std::string answer;
+    };
+    const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl_multi_init(), curl_multi_cleanup);
     const std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(
         curl_slist_append(nullptr, "Content-Type: application/json"), curl_slist_free_all);
+    const std::unique_ptr<curl_slist, void (*)(curl_slist*)> resolved(
+        curl_slist_append(nullptr, fmt::format("localhost:{}:127.0.0.1", port).c_str()), curl_slist_free_all);
+    const std::string url = fmt::format("https://localhost:{}/api/v1/auth/sign-in", port);
+    const long total = static_cast<long>(from.size()) * connections;
+    curl_multi_setopt(multi.get(), CURLMOPT_MAXCONNECTS, total);
+
+    std::vector<std::unique_ptr<Asker>> askers;
+    long attempt = 0;
+    const auto ask = [&](Asker& asker) {
+        ++attempt;
+        const std::string body =
+            fmt::format(R"({{"email": "nobody{}@example.org", "password": "Guess-{}"}})", attempt, attempt);
+        asker.answer.clear();
+        curl_easy_setopt(asker.curl.get(), CURLOPT_COPYPOSTFIELDS, body.c_str());
+        curl_multi_add_handle(multi.get(), asker.curl.get());
+    };
+    for (const std::string& address : from) {
+        for (int made = 0; made < connections; ++made) {
+            auto& asker = *askers.emplace_back(std::make_unique<Asker>());
+            asker.interface = "host!" + address;
+            CURL* curl = asker.curl.get();
+            curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+            curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+            curl_easy_setopt(curl, CURLOPT_RESOLVE, resolved.get());
+            curl_easy_setopt(curl, CURLOPT_INTERFACE, asker.interface.c_str());
+            curl_easy_setopt(curl, CURLOPT_CAINFO, trustedCertificate.c_str());
+            curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 30'000L);
+            curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+            curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keep);
+            curl_easy_setopt(curl, CURLOPT_WRITEDATA, &asker.answer);
+            curl_easy_setopt(curl, CURLOPT_PRIVATE, &asker);
+            ask(asker);
+        }
+    }
+
+    int running = 0;
+    while (!stopping) {
+        curl_multi_perform(multi.get(), &running);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            Asker* asker = nullptr;
+            long status = 0;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &asker);
+            if (message->data.result == CURLE_OK)
+                curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+            {
+                const std::lock_guard lock(mutex);
+                ++counted[static_cast<int>(status)];
+            }
+            curl_multi_remove_handle(multi.get(), message->easy_handle);
+            ask(*asker);
+        }
+        curl_multi_poll(multi.get(), nullptr, 0, 100, nullptr);
+    }
+    for (const auto& asker : askers) curl_multi_remove_handle(multi.get(), asker->curl.get());
+}
+
+HttpsAnswer askHttps(std::uint16_t port, const std::string& trustedCertificate, const std::string& method,
+                     const std::string& path, const std::string& body, const std::string& from,
+                     std::chrono::milliseconds timeLimit, const std::string& bearer) {
+    const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(
+        curl_slist_append(nullptr, "Content-Type: application/json"), curl_slist_free_all);
+    if (!bearer.empty())
+        headers.reset(curl_slist_append(headers.release(), ("Authorization: Bearer " + bearer).c_str()));
     const std::unique_ptr<curl_slist, void (*)(curl_slist*)> resolved(
         curl_slist_append(nullptr, fmt::format("localhost:{}:127.0.0.1", port).c_str()), curl_slist_free_all);
     const std::string url = fmt::format("https://localhost:{}{}", port, path);

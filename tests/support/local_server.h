@@ -30,6 +30,8 @@ public:
     std::string address() const;
     std::string certificate() const { return dataFolder() + "/certificate.pem"; }
     const std::string& dataFolder() const { return folder.path(); }
+    // Of the running program.
+    pid_t pid() const { return process; }
 
     // The code of the newest letter to that address.
     std::optional<std::string> latestCode(const std::string& email) const;
