@@ -83,7 +83,8 @@ void serve(const Options& options) {
     if (sodium_init() < 0) throw std::runtime_error("no source of randomness");
     raiseOpenFileLimit();
     // First, so that a second server fails before it has touched the files of the first.
-    RoomHost rooms(options.listen, options.roomsPort, {}, options.connectionsPerAddress);
+    RoomHost rooms(options.listen, options.roomsPort,
+                   RoomLimits::forConnectionsPerAddress(options.connectionsPerAddress), options.connectionsPerAddress);
 
     umask(S_IRWXG | S_IRWXO);
     std::filesystem::create_directories(options.data);
