@@ -30,6 +30,7 @@ public:
     std::string address() const;
     std::string certificate() const { return dataFolder() + "/certificate.pem"; }
     const std::string& dataFolder() const { return folder.path(); }
+    pid_t processId() const { return process; }
 
     // The code of the newest letter to that address.
     std::optional<std::string> latestCode(const std::string& email) const;
