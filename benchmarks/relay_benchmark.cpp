@@ -265,6 +265,7 @@ void meetUnderRoomFlood(benchmark::State& state) {
     enet_initialize();
     for ([[maybe_unused]] auto iteration : state) {
         const LocalServer server;
+        state.counters["server_alone_MB"] = peakMemory(server.processId());
         RoomFlood flood("127.0.0.2", server.roomsPort(),
                         {.options = gameRoom(1), .keptCalls = static_cast<int>(state.range(0))});
         flood.serviceFor(20s);

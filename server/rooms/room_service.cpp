@@ -18,18 +18,53 @@ bool isName(const std::string& name) {
     return !name.empty() && name.size() <= wire::maxNameLength;
 }
 
+// What a value holds in memory beyond its own size. A value of one byte on the wire takes dozens here, so what an
+// address holds is weighed by this, or by its size on the wire where that is more.
+std::size_t heapBytes(const wire::Value& value) {
+    if (const auto* text = value.as<std::string>()) return text->size();
+    if (const auto* custom = value.as<wire::CustomValue>()) return custom->bytes.size();
+    std::size_t bytes = 0;
+    if (const auto* list = value.as<wire::Values>()) {
+        for (const wire::Value& each : *list) bytes += sizeof(wire::Value) + heapBytes(each);
+    }
+    return bytes;
+}
+
+std::size_t weightOf(const wire::Values& values) {
+    std::size_t bytes = 0;
+    for (const wire::Value& value : values) bytes += sizeof(wire::Value) + heapBytes(value);
+    return bytes;
+}
+
+std::size_t weightOf(const wire::Properties& properties) {
+    // A node of the map beside each key and value.
+    constexpr std::size_t nodeBytes = 48;
+    std::size_t bytes = 0;
+    for (const auto& [key, value] : properties)
+        bytes += nodeBytes + sizeof(key) + key.size() + sizeof(value) + heapBytes(value);
+    return bytes;
+}
+
 std::size_t bytesOf(const wire::Properties& properties) {
-    return wire::encodeRequest(wire::JoinRoom{.playerProperties = properties}).size();
+    const std::size_t encoded = wire::encodeRequest(wire::JoinRoom{.playerProperties = properties}).size();
+    return std::max(encoded, weightOf(properties));
 }
 
 std::size_t bytesOf(const wire::RoomOptions& options) {
-    return wire::encodeRequest(wire::CreateRoom{.options = options}).size();
+    const std::size_t encoded = wire::encodeRequest(wire::CreateRoom{.options = options}).size();
+    return std::max(encoded, sizeof(HostedRoom) + 2 * weightOf(options.properties));
+}
+
+// As kept by the room.
+std::size_t bytesOf(const wire::Call& call) {
+    const std::size_t encoded = wire::encodeRequest(call).size();
+    return std::max(encoded, sizeof(wire::CallRelayed) + call.name.size() + weightOf(call.arguments));
 }
 
 bool isSound(const wire::RoomOptions& options) {
     return options.maxPlayers >= 1 && options.maxPlayers <= wire::maxPlayersInRoom &&
            options.playerTimeToLive >= wire::unlimited && options.emptyRoomTimeToLive >= wire::unlimited &&
-           bytesOf(options) <= maxRoomOptionsBytes;
+           wire::encodeRequest(wire::CreateRoom{.options = options}).size() <= maxRoomOptionsBytes;
 }
 
 } // namespace
@@ -265,16 +300,19 @@ std::optional<Refusal> RoomService::crowded(const Client& client, std::size_t by
 
 bool RoomService::mayKeep(const Entry& entry, const HostedRoom::Seat& seat, const wire::Call& call) const {
     if (!call.kept || call.number <= seat.lastCallNumber) return true;
-    const std::size_t size = wire::encodeRequest(call).size();
+    const std::size_t size = bytesOf(call);
     const auto owner = entry.owners.find(seat.player.actor);
     const AddressShare share = owner == entry.owners.end() ? AddressShare{} : shareOf(owner->second.address);
     return share.bytes + size <= limits.bytesPerAddress && total.bytes + size <= limits.bytes;
 }
 
 bool RoomService::relay(Entry& entry, HostedRoom::Seat& seat, const wire::Call& call) {
+    const bool kept = call.kept && call.number > seat.lastCallNumber;
     if (!mayKeep(entry, seat, call) || !entry.room.relay(seat, call)) return false;
+    if (!kept) return true;
     // Each call's bytes count before the next is weighed.
-    if (call.kept) settle(entry);
+    entry.owners[seat.player.actor].keptBytes += bytesOf(call);
+    settle(entry);
     return true;
 }
 
@@ -295,7 +333,7 @@ void RoomService::settle(Entry& entry) {
     });
     for (const HostedRoom::Seat& seat : seats) {
         const SeatOwner& owner = entry.owners[seat.player.actor];
-        charge(owner.address, {.seats = 1, .bytes = owner.propertyBytes + seat.keptBytes});
+        charge(owner.address, {.seats = 1, .bytes = owner.propertyBytes + owner.keptBytes});
     }
     if (charges == entry.charged) return;
     uncharge(entry);

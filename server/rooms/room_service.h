@@ -26,7 +26,8 @@ struct RoomLimits {
     std::chrono::milliseconds waitingSilence = std::chrono::seconds(2);
 
     // What one network address may hold at once, for as long as the rooms live, deserted ones included: the rooms it
-    // made, the seats it took (kept ones too), and the bytes of their player properties, options and kept calls.
+    // made, the seats it took (kept ones too), and the bytes of their player properties, options and kept calls, as
+    // they are held in memory (or on the wire, where that is more).
     std::size_t roomsPerAddress = 64;
     std::size_t seatsPerAddress = 128;
     std::size_t bytesPerAddress = 4 * 1024 * 1024;
@@ -79,6 +80,7 @@ private:
     struct SeatOwner {
         Address address = 0;
         std::size_t propertyBytes = 0;
+        std::size_t keptBytes = 0;
     };
 
     struct Entry {

@@ -335,6 +335,13 @@ TEST_F(BoundedRoomServiceTest, WhatOneAddressKeepsIsBoundedAndItsOwnOverstepCost
     say(black, Call{1, true, "move", large});
     EXPECT_EQ(heard<CallConfirmed>(black).size(), 1u);
 
+    // Many small values weigh what they take in memory, not what they take on the wire.
+    const ClientId thrifty = create("thrifty", inPlace(1), "eu", stranger + 2);
+    join("thrifty");
+    say(thrifty, Call{1, true, "move", Values(450)});
+    EXPECT_LT(encodeRequest(Call{1, true, "move", Values(450)}).size(), addressBytes / 16);
+    EXPECT_TRUE(dropped.contains(thrifty));
+
     // Player properties weigh too, a room's own as well as each seat's.
     EXPECT_EQ(lastRefusal(create("heavy", inPlace(1), "eu", stranger + 1, weighing(addressBytes))),
               Refusal::AddressFull);

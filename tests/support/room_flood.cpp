@@ -60,9 +60,10 @@ void RoomFlood::heard(ENetPeer* peer, const wire::Notice& notice) {
         retries[peer] = Clock::now() + retryPause;
     } else if (const auto* joined = std::get_if<wire::RoomJoined>(&notice)) {
         ++made;
-        const wire::Values large{{std::string(900, 'x')}};
+        // Each value is one byte on the wire, and many times that in memory.
+        const wire::Values many(900);
         for (int number = 1; number <= plan.keptCalls; ++number)
-            send(peer, wire::Call{number, true, "RPC_makeSimpleMove", large});
+            send(peer, wire::Call{number, true, "RPC_makeSimpleMove", many});
         send(peer, wire::LeaveRoom{{joined->room.name, joined->secret}, true});
     }
 }

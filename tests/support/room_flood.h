@@ -21,7 +21,7 @@ public:
         int connections = 64;
         // Made for the place and the clock of the game's rooms, so that searchers would take them.
         wire::RoomOptions options;
-        // Kept calls of about a KiB that each room is given before it is left.
+        // Kept calls of nearly a KiB, of many small values, that each room is given before it is left.
         int keptCalls = 0;
         // Player properties of about that size, as a game's army and equipment.
         std::size_t propertyBytes = 4096;
