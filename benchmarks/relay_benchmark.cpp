@@ -11,13 +11,16 @@
 
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
+#include <fmt/format.h>
 #include <poll.h>
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <thread>
 
 namespace kestrava {
 namespace {
@@ -251,46 +254,70 @@ private:
     std::optional<Clock::time_point> retryAt;
 };
 
-// The most memory that the process has held, in MB.
-double peakMemory(pid_t process) {
+// The memory that the process holds now ("VmRSS"), or the most it has held ("VmHWM"), in MB.
+double memory(pid_t process, const std::string& field) {
     std::ifstream status("/proc/" + std::to_string(process) + "/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+        if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024;
     }
     return 0;
 }
 
-// One address's 64 connections make rooms for 20 s before two players search, and go on while they do.
+// Each address's connections make rooms for 20 s before two players search, and go on while they do: one address's
+// 64, or eight of each of 64 addresses, whose shares together reach what the whole service holds.
 void meetUnderRoomFlood(benchmark::State& state) {
     enet_initialize();
+    const int addresses = static_cast<int>(state.range(1));
+    const auto serviceAll = [](std::vector<std::unique_ptr<RoomFlood>>& floods, std::chrono::milliseconds span) {
+        const auto end = Clock::now() + span;
+        do {
+            for (auto& flood : floods) flood->serviceFor(0ms);
+            std::this_thread::sleep_for(200us);
+        } while (Clock::now() < end);
+    };
     for ([[maybe_unused]] auto iteration : state) {
         const LocalServer server;
-        state.counters["server_alone_MB"] = peakMemory(server.processId());
-        RoomFlood flood("127.0.0.2", server.roomsPort(),
-                        {.options = gameRoom(1), .keptCalls = static_cast<int>(state.range(0))});
-        flood.serviceFor(20s);
+        state.counters["server_alone_MB"] = memory(server.processId(), "VmRSS");
+        std::vector<std::unique_ptr<RoomFlood>> floods;
+        for (int address = 0; address < addresses; ++address) {
+            const RoomFlood::Plan plan{.connections = addresses == 1 ? 64 : 8,
+                                       .options = gameRoom(1),
+                                       .keptCalls = static_cast<int>(state.range(0))};
+            floods.push_back(
+                std::make_unique<RoomFlood>(fmt::format("127.0.2.{}", 1 + address), server.roomsPort(), plan));
+        }
+        serviceAll(floods, 20s);
         Searcher first(server.roomsPort(), 0);
         Searcher second(server.roomsPort(), 2);
         const auto start = Clock::now();
         while ((!first.room() || first.room() != second.room()) && Clock::now() - start < 120s) {
-            flood.serviceFor(1ms);
+            serviceAll(floods, 1ms);
             first.service();
             second.service();
         }
         state.counters["meet_s"] = first.room() && first.room() == second.room() ? (Clock::now() - start) / 1.0s : -1;
-        flood.serviceFor(5s);
-        state.counters["rooms_made"] = flood.roomsMade();
-        state.counters["refused_address_full"] = flood.refused(wire::Refusal::AddressFull);
-        state.counters["refused_service_full"] = flood.refused(wire::Refusal::ServiceFull);
-        state.counters["flood_hung_up"] = flood.hungUp();
-        state.counters["server_peak_MB"] = peakMemory(server.processId());
+        serviceAll(floods, 5s);
+        const auto sum = [&](const std::function<int(const RoomFlood&)>& count) {
+            int total = 0;
+            for (const auto& flood : floods) total += count(*flood);
+            return total;
+        };
+        state.counters["rooms_made"] = sum(&RoomFlood::roomsMade);
+        state.counters["refused_address_full"] =
+            sum([](const RoomFlood& flood) { return flood.refused(wire::Refusal::AddressFull); });
+        state.counters["refused_service_full"] =
+            sum([](const RoomFlood& flood) { return flood.refused(wire::Refusal::ServiceFull); });
+        state.counters["flood_hung_up"] = sum(&RoomFlood::hungUp);
+        state.counters["server_MB"] = memory(server.processId(), "VmRSS");
+        state.counters["server_peak_MB"] = memory(server.processId(), "VmHWM");
     }
 }
 
 BENCHMARK(meetUnderRoomFlood)
-    ->ArgName("kept_calls_a_room")
-    ->Arg(0)
-    ->Arg(250)
+    ->ArgNames({"kept_calls_a_room", "addresses"})
+    ->Args({0, 1})
+    ->Args({250, 1})
+    ->Args({250, 64})
     ->Iterations(1)
     ->Repetitions(repetitions(3))
     ->Unit(benchmark::kSecond);

@@ -72,10 +72,12 @@ void RoomFlood::serviceFor(std::chrono::milliseconds span) {
     ENetAddress server{.port = port};
     enet_address_set_host_ip(&server, "127.0.0.1");
     const auto end = Clock::now() + span;
+    // No span: what has arrived, without waiting for more.
+    const enet_uint32 wait = span.count() > 0 ? 1 : 0;
     do {
         host->recalculateBandwidthLimits = 0;
         ENetEvent event;
-        for (int more = enet_host_service(host.get(), &event, 1); more > 0;
+        for (int more = enet_host_service(host.get(), &event, wait); more > 0;
              more = enet_host_check_events(host.get(), &event)) {
             if (event.type == ENET_EVENT_TYPE_CONNECT) {
                 send(event.peer, wire::Hello{.region = "eu"});

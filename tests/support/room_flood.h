@@ -33,7 +33,8 @@ public:
     RoomFlood(const RoomFlood&) = delete;
     RoomFlood& operator=(const RoomFlood&) = delete;
 
-    // Goes on making rooms for this long, real time; a connection that is hung up on connects again.
+    // Goes on making rooms for this long, real time, or for one look at what has arrived; a connection that is hung
+    // up on connects again.
     void serviceFor(std::chrono::milliseconds span);
 
     int roomsMade() const { return made; }
