@@ -88,7 +88,7 @@ RoomLimits RoomLimits::forConnectionsPerAddress(std::size_t connections) {
     limits.roomsPerAddress = connections;
     // A player takes a seat in a room of its own or of another's, and may have one kept from the match before.
     limits.seatsPerAddress = 2 * connections;
-    limits.bytesPerAddress = std::min(connections * 64 * 1024, limits.bytes);
+    limits.bytesPerAddress = std::min(connections * 32 * 1024, limits.bytes);
     return limits;
 }
 

@@ -30,10 +30,10 @@ struct RoomLimits {
     // they are held in memory (or on the wire, where that is more).
     std::size_t roomsPerAddress = 64;
     std::size_t seatsPerAddress = 128;
-    std::size_t bytesPerAddress = 4 * 1024 * 1024;
+    std::size_t bytesPerAddress = 2 * 1024 * 1024;
     // What all addresses together may hold. New rooms and seats are refused once three quarters are taken, so that
     // the matches under way can still keep their calls.
-    std::size_t bytes = 192 * 1024 * 1024;
+    std::size_t bytes = 256 * 1024 * 1024;
 
     // The bounds of one address for a server that takes that many connections from it.
     static RoomLimits forConnectionsPerAddress(std::size_t connections);
