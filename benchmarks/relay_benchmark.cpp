@@ -195,12 +195,14 @@ public:
 
     // The room it sits in with another player, if any.
     const std::optional<std::string>& room() const { return matchRoom; }
+    bool lostTheLine() const { return lineLost; }
 
     void service() {
         ENetEvent event;
         while (enet_host_service(host.get(), &event, 0) > 0) {
             if (event.type == ENET_EVENT_TYPE_CONNECT) send(wire::Hello{.region = "eu"});
-            if (event.type == ENET_EVENT_TYPE_DISCONNECT) throw std::runtime_error("a searcher lost the line");
+            // It does not meet anybody then.
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) lineLost = true;
             if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
             heard(wire::decodeNotice({event.packet->data, event.packet->dataLength}).value());
             enet_packet_destroy(event.packet);
@@ -252,6 +254,7 @@ private:
     wire::SeatTicket ticket;
     std::optional<std::string> matchRoom;
     std::optional<Clock::time_point> retryAt;
+    bool lineLost = false;
 };
 
 // The memory that the process holds now ("VmRSS"), or the most it has held ("VmHWM"), in MB.
@@ -290,12 +293,14 @@ void meetUnderRoomFlood(benchmark::State& state) {
         Searcher first(server.roomsPort(), 0);
         Searcher second(server.roomsPort(), 2);
         const auto start = Clock::now();
-        while ((!first.room() || first.room() != second.room()) && Clock::now() - start < 120s) {
+        while ((!first.room() || first.room() != second.room()) && !first.lostTheLine() && !second.lostTheLine() &&
+               Clock::now() - start < 120s) {
             serviceAll(floods, 1ms);
             first.service();
             second.service();
         }
         state.counters["meet_s"] = first.room() && first.room() == second.room() ? (Clock::now() - start) / 1.0s : -1;
+        state.counters["searchers_lost"] = first.lostTheLine() + second.lostTheLine();
         serviceAll(floods, 5s);
         const auto sum = [&](const std::function<int(const RoomFlood&)>& count) {
             int total = 0;

@@ -52,7 +52,7 @@ void describe(CLI::App& app, Options& options) {
     addLifetime("--refresh-token-seconds", options.lifetimes.refreshToken, "Lifetime of a refresh token");
     addLifetime("--code-seconds", options.lifetimes.code, "Lifetime of a mailed code");
     app.add_option("--connections-per-address", options.connectionsPerAddress,
-                   "Connections open at once from one network address, to each service")
+                   "Connections open at once from one network address, to each service; also the rooms it may make")
         ->check(CLI::Range(1, 4095));
     app.add_flag("--quiet", options.quiet, "Put codes in the outbox only, not on the terminal");
 }
