@@ -25,6 +25,10 @@ public:
         check(!dropped.contains(client));
         dropped.insert(client);
     }
+    // Some clients fall silent for a while.
+    std::chrono::milliseconds silenceOf(ClientId client) const override {
+        return std::chrono::milliseconds(client % 3 * 1500);
+    }
 
     std::set<ClientId> dropped;
 };
@@ -33,7 +37,12 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Network network;
-    RoomService service(network, RoomLimits{.rooms = 4, .roomsInList = 3});
+    RoomService service(network, RoomLimits{.rooms = 4,
+                                            .roomsInList = 3,
+                                            .roomsPerAddress = 2,
+                                            .seatsPerAddress = 3,
+                                            .bytesPerAddress = 8 * 1024,
+                                            .bytes = 16 * 1024});
     Instant now{};
     service.advanceTo(now);
 
@@ -54,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 1:
             if (isLive(client)) service.disconnected(client);
             client = ++lastClient;
-            service.connected(client);
+            // Two places share an address.
+            service.connected(client, step & 1);
             break;
         case 2:
             if (isLive(client)) service.disconnected(client);
@@ -71,5 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     service.advanceTo(now + std::chrono::hours(1));
     check(service.roomCount() == 0);
+    // Nothing is left counted against anybody.
+    check(service.shareOf(0) == AddressShare{} && service.shareOf(1) == AddressShare{});
     return 0;
 }

@@ -52,7 +52,7 @@ void describe(CLI::App& app, Options& options) {
     addLifetime("--refresh-token-seconds", options.lifetimes.refreshToken, "Lifetime of a refresh token");
     addLifetime("--code-seconds", options.lifetimes.code, "Lifetime of a mailed code");
     app.add_option("--connections-per-address", options.connectionsPerAddress,
-                   "Connections open at once from one network address, to each service")
+                   "Connections open at once from one network address, to each service; also the rooms it may make")
         ->check(CLI::Range(1, 4095));
     app.add_flag("--quiet", options.quiet, "Put codes in the outbox only, not on the terminal");
 }
@@ -83,7 +83,8 @@ void serve(const Options& options) {
     if (sodium_init() < 0) throw std::runtime_error("no source of randomness");
     raiseOpenFileLimit();
     // First, so that a second server fails before it has touched the files of the first.
-    RoomHost rooms(options.listen, options.roomsPort, {}, options.connectionsPerAddress);
+    RoomHost rooms(options.listen, options.roomsPort,
+                   RoomLimits::forConnectionsPerAddress(options.connectionsPerAddress), options.connectionsPerAddress);
 
     umask(S_IRWXG | S_IRWXO);
     std::filesystem::create_directories(options.data);

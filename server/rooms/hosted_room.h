@@ -26,6 +26,8 @@ public:
     // A room in which nobody is present takes no newcomers: they would wait for an opponent who may never return.
     bool isJoinable() const;
 
+    // In order of arrival, kept ones included.
+    const std::vector<Seat>& seatList() const { return seats; }
     Seat* seatOf(ClientId client);
     Seat* seatWithSecret(const wire::Bytes& secret);
 

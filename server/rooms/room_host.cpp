@@ -58,7 +58,7 @@ void RoomHost::dispatch(const ENetEvent& event) {
     case ENET_EVENT_TYPE_CONNECT:
         client = ++connectionCount * slotCount + slot;
         enet_peer_timeout(event.peer, 0, silenceLimitMilliseconds, silenceLimitMilliseconds);
-        service.connected(client);
+        service.connected(client, event.peer->address.host);
         break;
     case ENET_EVENT_TYPE_RECEIVE:
         service.received(client, {event.packet->data, event.packet->dataLength});
@@ -69,7 +69,7 @@ void RoomHost::dispatch(const ENetEvent& event) {
     }
 }
 
-ENetPeer* RoomHost::peerOf(ClientId client) {
+ENetPeer* RoomHost::peerOf(ClientId client) const {
     const std::size_t slot = client % slotCount;
     return client != noClient && clientInSlot[slot] == client ? &host->peers[slot] : nullptr;
 }
@@ -84,6 +84,15 @@ void RoomHost::send(ClientId client, const wire::Notice& notice) {
     const std::size_t requestLimit = std::exchange(host->maximumPacketSize, ENET_HOST_DEFAULT_MAXIMUM_PACKET_SIZE);
     if (enet_peer_send(peer, 0, packet) != 0) enet_packet_destroy(packet);
     host->maximumPacketSize = requestLimit;
+}
+
+// The library answers a silent peer's keep-alive, and notes when the answer to its own arrives.
+std::chrono::milliseconds RoomHost::silenceOf(ClientId client) const {
+    const ENetPeer* peer = peerOf(client);
+    if (!peer) return std::chrono::milliseconds::max();
+    // Unsigned, so that it is right across the clock's wrap too.
+    const enet_uint32 elapsed = enet_time_get() - peer->lastReceiveTime;
+    return std::chrono::milliseconds(elapsed);
 }
 
 void RoomHost::drop(ClientId client) {

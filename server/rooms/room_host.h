@@ -24,8 +24,9 @@ public:
 private:
     void send(ClientId client, const wire::Notice& notice) override;
     void drop(ClientId client) override;
+    std::chrono::milliseconds silenceOf(ClientId client) const override;
     void dispatch(const ENetEvent& event);
-    ENetPeer* peerOf(ClientId client);
+    ENetPeer* peerOf(ClientId client) const;
 
     std::unique_ptr<ENetHost, void (*)(ENetHost*)> host{nullptr, enet_host_destroy};
     // For each of the host's peer slots, the client that has it now. An id is its slot plus a multiple of their number.

@@ -3,6 +3,7 @@
 #include "wire/codec.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kestrava::server {
 namespace {
@@ -17,25 +18,95 @@ bool isName(const std::string& name) {
     return !name.empty() && name.size() <= wire::maxNameLength;
 }
 
+// What a value holds in memory beyond its own size. A value of one byte on the wire takes dozens here, so what an
+// address holds is weighed by this, or by its size on the wire where that is more.
+std::size_t heapBytes(const wire::Value& value) {
+    if (const auto* text = value.as<std::string>()) return text->size();
+    if (const auto* custom = value.as<wire::CustomValue>()) return custom->bytes.size();
+    std::size_t bytes = 0;
+    if (const auto* list = value.as<wire::Values>()) {
+        for (const wire::Value& each : *list) bytes += sizeof(wire::Value) + heapBytes(each);
+    }
+    return bytes;
+}
+
+std::size_t weightOf(const wire::Values& values) {
+    std::size_t bytes = 0;
+    for (const wire::Value& value : values) bytes += sizeof(wire::Value) + heapBytes(value);
+    return bytes;
+}
+
+std::size_t weightOf(const wire::Properties& properties) {
+    // A node of the map beside each key and value.
+    constexpr std::size_t nodeBytes = 48;
+    std::size_t bytes = 0;
+    for (const auto& [key, value] : properties)
+        bytes += nodeBytes + sizeof(key) + key.size() + sizeof(value) + heapBytes(value);
+    return bytes;
+}
+
+std::size_t bytesOf(const wire::Properties& properties) {
+    const std::size_t encoded = wire::encodeRequest(wire::JoinRoom{.playerProperties = properties}).size();
+    return std::max(encoded, weightOf(properties));
+}
+
+std::size_t bytesOf(const wire::RoomOptions& options) {
+    const std::size_t encoded = wire::encodeRequest(wire::CreateRoom{.options = options}).size();
+    return std::max(encoded, sizeof(HostedRoom) + 2 * weightOf(options.properties));
+}
+
+// As kept by the room.
+std::size_t bytesOf(const wire::Call& call) {
+    const std::size_t encoded = wire::encodeRequest(call).size();
+    return std::max(encoded, sizeof(wire::CallRelayed) + call.name.size() + weightOf(call.arguments));
+}
+
 bool isSound(const wire::RoomOptions& options) {
     return options.maxPlayers >= 1 && options.maxPlayers <= wire::maxPlayersInRoom &&
            options.playerTimeToLive >= wire::unlimited && options.emptyRoomTimeToLive >= wire::unlimited &&
            wire::encodeRequest(wire::CreateRoom{.options = options}).size() <= maxRoomOptionsBytes;
 }
 
-bool relayAll(HostedRoom& room, HostedRoom::Seat& seat, const std::vector<wire::Call>& calls) {
-    return std::ranges::all_of(calls, [&](const wire::Call& call) { return room.relay(seat, call); });
+} // namespace
+
+AddressShare& AddressShare::operator+=(const AddressShare& other) {
+    rooms += other.rooms;
+    seats += other.seats;
+    bytes += other.bytes;
+    return *this;
 }
 
-} // namespace
+AddressShare& AddressShare::operator-=(const AddressShare& other) {
+    rooms -= other.rooms;
+    seats -= other.seats;
+    bytes -= other.bytes;
+    return *this;
+}
+
+RoomLimits RoomLimits::forConnectionsPerAddress(std::size_t connections) {
+    RoomLimits limits;
+    limits.roomsPerAddress = connections;
+    // A player takes a seat in a room of its own or of another's, and may have one kept from the match before.
+    limits.seatsPerAddress = 2 * connections;
+    limits.bytesPerAddress = std::min(connections * 32 * 1024, limits.bytes);
+    return limits;
+}
 
 void RoomService::advanceTo(Instant time) {
     now = time;
     if (now < nextSweep) return;
     nextSweep = now + sweepInterval;
 
-    for (auto entry = rooms.begin(); entry != rooms.end();)
-        entry = entry->second.room.expire(now, limits.emptyRoomTime) ? rooms.erase(entry) : std::next(entry);
+    for (auto& [name, entry] : rooms) hangUpOnSilentWaiters(entry);
+    for (auto entry = rooms.begin(); entry != rooms.end();) {
+        if (entry->second.room.expire(now, limits.emptyRoomTime)) {
+            uncharge(entry->second);
+            entry = rooms.erase(entry);
+        } else {
+            settle(entry->second);
+            ++entry;
+        }
+    }
 
     std::vector<ClientId> mute;
     for (const auto& [id, client] : clients) {
@@ -44,8 +115,9 @@ void RoomService::advanceTo(Instant time) {
     for (const ClientId id : mute) drop(id);
 }
 
-void RoomService::connected(ClientId id) {
-    clients[id] = {.id = id, .connectedAt = now, .creditedAt = now, .credits = limits.creditsInBurst};
+void RoomService::connected(ClientId id, Address address) {
+    clients[id] = {
+        .id = id, .address = address, .connectedAt = now, .creditedAt = now, .credits = limits.creditsInBurst};
 }
 
 void RoomService::received(ClientId id, std::span<const std::uint8_t> packet) {
@@ -62,7 +134,10 @@ void RoomService::received(ClientId id, std::span<const std::uint8_t> packet) {
 
 void RoomService::disconnected(ClientId id) {
     const auto client = clients.extract(id);
-    if (HostedRoom* room = client ? client.mapped().room : nullptr) room->vacate(*room->seatOf(id), true, now);
+    if (Entry* entry = client ? client.mapped().room : nullptr) {
+        entry->room.vacate(*entry->room.seatOf(id), true, now);
+        settle(*entry);
+    }
 }
 
 bool RoomService::handle(Client& client, wire::Hello& request) {
@@ -97,7 +172,9 @@ bool RoomService::handle(Client& client, wire::CreateRoom& request) {
     if (client.room || !isName(request.name) || !isName(request.lobby) || !isSound(request.options))
         return refuse(client, Refusal::Invalid);
     if (rooms.contains(request.name)) return refuse(client, Refusal::NameTaken);
-    if (rooms.size() >= limits.rooms) return refuse(client, Refusal::ServiceFull);
+    const std::size_t optionBytes = bytesOf(request.options);
+    const std::size_t propertyBytes = bytesOf(request.playerProperties);
+    if (const auto why = crowded(client, optionBytes + propertyBytes, true)) return refuse(client, *why);
     // Else two players who were both shown an empty lobby would each wait in a room of their own.
     if (client.search) {
         const auto fitting = roomsFitting(client, client.search->filter);
@@ -105,28 +182,40 @@ bool RoomService::handle(Client& client, wire::CreateRoom& request) {
             return refuse(client, Refusal::ListOutdated);
     }
 
-    Entry entry{{*client.region, request.lobby}, ++lastOrdinal, {transport, request.name, std::move(request.options)}};
-    HostedRoom& room = rooms.emplace(request.name, std::move(entry)).first->second.room;
-    moveInto(client, room);
-    room.admit(client.id, std::move(request.playerProperties));
+    Entry& entry = rooms
+                       .emplace(request.name, Entry{.lobby = {*client.region, request.lobby},
+                                                    .ordinal = ++lastOrdinal,
+                                                    .room = {transport, request.name, std::move(request.options)},
+                                                    .creator = client.address,
+                                                    .optionBytes = optionBytes})
+                       .first->second;
+    moveInto(client, entry);
+    entry.room.admit(client.id, std::move(request.playerProperties));
+    entry.owners[entry.room.seatOf(client.id)->player.actor] = {client.address, propertyBytes};
+    settle(entry);
     return true;
 }
 
 bool RoomService::handle(Client& client, wire::JoinRoom& request) {
     if (client.room) return refuse(client, Refusal::Invalid);
-    HostedRoom* room = findRoom(request.name);
-    if (!room) return refuse(client, Refusal::NoSuchRoom);
-    if (!room->isJoinable()) return refuse(client, Refusal::RoomClosed);
-    moveInto(client, *room);
-    room->admit(client.id, std::move(request.playerProperties));
+    Entry* entry = findRoom(request.name);
+    if (!entry) return refuse(client, Refusal::NoSuchRoom);
+    hangUpOnSilentWaiters(*entry);
+    if (!entry->room.isJoinable()) return refuse(client, Refusal::RoomClosed);
+    const std::size_t propertyBytes = bytesOf(request.playerProperties);
+    if (const auto why = crowded(client, propertyBytes, false)) return refuse(client, *why);
+    moveInto(client, *entry);
+    entry->room.admit(client.id, std::move(request.playerProperties));
+    entry->owners[entry->room.seatOf(client.id)->player.actor] = {client.address, propertyBytes};
+    settle(*entry);
     return true;
 }
 
 bool RoomService::handle(Client& client, wire::RejoinRoom& request) {
     if (client.room) return refuse(client, Refusal::Invalid);
-    HostedRoom* room = findRoom(request.ticket.room);
-    if (!room) return refuse(client, Refusal::NoSuchRoom);
-    HostedRoom::Seat* seat = room->seatWithSecret(request.ticket.secret);
+    Entry* entry = findRoom(request.ticket.room);
+    if (!entry) return refuse(client, Refusal::NoSuchRoom);
+    HostedRoom::Seat* seat = entry->room.seatWithSecret(request.ticket.secret);
     if (!seat) return refuse(client, Refusal::NoSuchSeat);
 
     // A player often notices a dead line before we do.
@@ -134,34 +223,36 @@ bool RoomService::handle(Client& client, wire::RejoinRoom& request) {
         clients.at(*seat->client).room = nullptr;
         drop(*seat->client);
     }
-    moveInto(client, *room);
-    room->readmit(*seat, client.id, request.lastSerial);
-    if (!relayAll(*room, *seat, request.unconfirmedCalls)) return false;
+    moveInto(client, *entry);
+    entry->room.readmit(*seat, client.id, request.lastSerial);
+    if (!relayAll(*entry, *seat, request.unconfirmedCalls)) return false;
     transport.send(client.id, wire::CallConfirmed{seat->lastCallNumber});
     return true;
 }
 
 bool RoomService::handle(Client& client, wire::LeaveRoom& request) {
-    HostedRoom* room = findRoom(request.ticket.room);
-    if (HostedRoom::Seat* seat = room ? room->seatWithSecret(request.ticket.secret) : nullptr) {
+    Entry* entry = findRoom(request.ticket.room);
+    if (HostedRoom::Seat* seat = entry ? entry->room.seatWithSecret(request.ticket.secret) : nullptr) {
         // A call beyond the bounds is lost, but does not hold the player in the room.
-        relayAll(*room, *seat, request.unconfirmedCalls);
+        relayAll(*entry, *seat, request.unconfirmedCalls);
         if (seat->client) clients.at(*seat->client).room = nullptr;
-        room->vacate(*seat, request.keepSeat, now);
+        entry->room.vacate(*seat, request.keepSeat, now);
+        settle(*entry);
     }
     transport.send(client.id, wire::RoomLeft{request.ticket.room});
     return true;
 }
 
 bool RoomService::handle(Client& client, wire::SetRoomOpen& request) {
-    if (client.room) client.room->setOpen(request.open);
+    if (client.room) client.room->room.setOpen(request.open);
     return true;
 }
 
 bool RoomService::handle(Client& client, wire::Call& request) {
     // It may follow a rejoin that was refused.
     if (!client.room) return true;
-    if (!client.room->relay(*client.room->seatOf(client.id), request)) return false;
+    Entry& entry = *client.room;
+    if (!relay(entry, *entry.room.seatOf(client.id), request)) return false;
     transport.send(client.id, wire::CallConfirmed{request.number});
     return true;
 }
@@ -184,9 +275,90 @@ void RoomService::drop(ClientId id) {
     disconnected(id);
 }
 
-HostedRoom* RoomService::findRoom(const std::string& name) {
+RoomService::Entry* RoomService::findRoom(const std::string& name) {
     const auto found = rooms.find(name);
-    return found == rooms.end() ? nullptr : &found->second.room;
+    return found == rooms.end() ? nullptr : &found->second;
+}
+
+AddressShare RoomService::shareOf(Address address) const {
+    const auto found = shares.find(address);
+    return found == shares.end() ? AddressShare{} : found->second;
+}
+
+bool RoomService::mayHoldMore(Address address, std::size_t bytes) const {
+    const AddressShare share = shareOf(address);
+    return share.seats < limits.seatsPerAddress && share.bytes + bytes <= limits.bytesPerAddress;
+}
+
+std::optional<Refusal> RoomService::crowded(const Client& client, std::size_t bytes, bool newRoom) const {
+    if ((newRoom && shareOf(client.address).rooms >= limits.roomsPerAddress) || !mayHoldMore(client.address, bytes))
+        return Refusal::AddressFull;
+    if ((newRoom && rooms.size() >= limits.rooms) || total.bytes + bytes > limits.bytes / 4 * 3)
+        return Refusal::ServiceFull;
+    return std::nullopt;
+}
+
+bool RoomService::mayKeep(const Entry& entry, const HostedRoom::Seat& seat, const wire::Call& call) const {
+    if (!call.kept || call.number <= seat.lastCallNumber) return true;
+    const std::size_t size = bytesOf(call);
+    const auto owner = entry.owners.find(seat.player.actor);
+    const AddressShare share = owner == entry.owners.end() ? AddressShare{} : shareOf(owner->second.address);
+    return share.bytes + size <= limits.bytesPerAddress && total.bytes + size <= limits.bytes;
+}
+
+bool RoomService::relay(Entry& entry, HostedRoom::Seat& seat, const wire::Call& call) {
+    const bool kept = call.kept && call.number > seat.lastCallNumber;
+    if (!mayKeep(entry, seat, call) || !entry.room.relay(seat, call)) return false;
+    if (!kept) return true;
+    // Each call's bytes count before the next is weighed.
+    entry.owners[seat.player.actor].keptBytes += bytesOf(call);
+    settle(entry);
+    return true;
+}
+
+bool RoomService::relayAll(Entry& entry, HostedRoom::Seat& seat, const std::vector<wire::Call>& calls) {
+    return std::ranges::all_of(calls, [&](const wire::Call& call) { return relay(entry, seat, call); });
+}
+
+void RoomService::settle(Entry& entry) {
+    std::vector<std::pair<Address, AddressShare>> charges;
+    const auto charge = [&](Address address, const AddressShare& share) {
+        const auto found = std::ranges::find(charges, address, &std::pair<Address, AddressShare>::first);
+        (found == charges.end() ? charges.emplace_back(address, AddressShare{}).second : found->second) += share;
+    };
+    charge(entry.creator, {.rooms = 1, .bytes = entry.optionBytes});
+    const auto& seats = entry.room.seatList();
+    std::erase_if(entry.owners, [&](const auto& owner) {
+        return std::ranges::none_of(seats, [&](const auto& seat) { return seat.player.actor == owner.first; });
+    });
+    for (const HostedRoom::Seat& seat : seats) {
+        const SeatOwner& owner = entry.owners[seat.player.actor];
+        charge(owner.address, {.seats = 1, .bytes = owner.propertyBytes + owner.keptBytes});
+    }
+    if (charges == entry.charged) return;
+    uncharge(entry);
+    for (const auto& [address, share] : charges) {
+        shares[address] += share;
+        total += share;
+    }
+    entry.charged = std::move(charges);
+}
+
+void RoomService::uncharge(Entry& entry) {
+    for (const auto& [address, share] : std::exchange(entry.charged, {})) {
+        const auto found = shares.find(address);
+        if ((found->second -= share) == AddressShare{}) shares.erase(found);
+        total -= share;
+    }
+}
+
+void RoomService::hangUpOnSilentWaiters(Entry& entry) {
+    if (!entry.room.isJoinable()) return;
+    std::vector<ClientId> silent;
+    for (const HostedRoom::Seat& seat : entry.room.seatList()) {
+        if (seat.client && transport.silenceOf(*seat.client) >= limits.waitingSilence) silent.push_back(*seat.client);
+    }
+    for (const ClientId id : silent) drop(id);
 }
 
 std::vector<const RoomService::Entry*> RoomService::roomsFitting(const Client& client,
@@ -202,7 +374,7 @@ std::vector<const RoomService::Entry*> RoomService::roomsFitting(const Client& c
     return fitting;
 }
 
-void RoomService::moveInto(Client& client, HostedRoom& room) {
+void RoomService::moveInto(Client& client, Entry& room) {
     client.room = &room;
     client.lobby.reset();
     client.search.reset();

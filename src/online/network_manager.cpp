@@ -14,6 +14,7 @@
 #include "platform/ui/text.h"
 #include "player/avatar_display.h"
 #include "player/player_data.h"
+#include "shell/scene_changer.h"
 
 #include <fmt/format.h>
 
@@ -34,6 +35,16 @@ constexpr auto opponentAbsence = 3s;
 constexpr const char* lostBattle =
     "The battle could not be resumed: the server no longer holds it. It counts for neither of you.";
 constexpr const char* opponentLeft = "Your opponent has left the battle. It counts for neither of you.";
+
+// What the search says beside its time when the service has no room for one more.
+const char* troubleOf(wire::Refusal reason) {
+    switch (reason) {
+    case wire::Refusal::ServiceFull: return "The server is full and cannot open a room for you yet. Still trying…";
+    case wire::Refusal::AddressFull:
+        return "The server holds as many rooms as it allows from your network. Still trying…";
+    default: return nullptr;
+    }
+}
 
 // Drawn from the system, not from the game's seeded chance: two games with one seed must not name rooms alike.
 std::string newGuid() {
@@ -73,6 +84,7 @@ void NetworkManager::onDestroy() {
 
 void NetworkManager::Search() {
     searchWanted = true;
+    searchTrouble = nullptr;
     passedOver.clear();
     searchStarted = Clock::now();
     Connect();
@@ -81,6 +93,7 @@ void NetworkManager::Search() {
 void NetworkManager::CancelSearch() {
     if (matchUnderWay) return;
     searchWanted = connectPressed = false;
+    searchTrouble = nullptr;
     nextSearch.reset();
     joining.reset();
     outage.reset();
@@ -235,6 +248,7 @@ void NetworkManager::onRoomList(const std::vector<wire::RoomListing>& rooms) {
 void NetworkManager::onRefused(wire::Refusal reason) {
     Log::debug("The room service refused a request ({}); searching again", static_cast<int>(reason));
     joining.reset();
+    if (const char* trouble = troubleOf(reason)) searchTrouble = trouble;
     if (searching()) searchAgainSoon();
 }
 
@@ -248,6 +262,7 @@ void NetworkManager::onRoomJoined() {
     const bool rejoined = std::exchange(rejoinCalled, false);
     if (rejoined) lineIsBack();
     nextSearch.reset();
+    searchTrouble = nullptr;
     const std::optional<std::string> chosen = std::exchange(joining, std::nullopt);
     if (chosen && !matchUnderWay &&
         !fitsTheMatch(*client().room(), client().localActor(), environment_scene_id, PlayerData::ColorIndex,
@@ -397,6 +412,7 @@ void NetworkManager::onFrame() {
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - searchStarted).count();
         const char* doing = client().isConnected() ? "Searching…" : "Connecting to the server…";
         searchTime->text = fmt::format("{} {}:{:02}", doing, seconds / 60, seconds % 60);
+        if (searchTrouble) searchTime->text += fmt::format("\n{}", searchTrouble);
     }
     if (nextSearch && Clock::now() >= *nextSearch && searching() && !client().room()) {
         if (client().state() == State::InLobby)
@@ -424,12 +440,20 @@ void NetworkManager::waitForOpponent() {
     }
     if (away <= opponentAbsence) return;
     const auto left = std::chrono::ceil<std::chrono::seconds>(reconnectLimit - away).count();
-    const std::string text = fmt::format(
-        "Your opponent has lost the connection. Waiting for them to return…\nThe battle is called off in {}:{:02} "
-        "unless they are back.",
-        left / 60, left % 60);
-    if (!disconnect_player_panel || !disconnect_player_panel->active() || disconnectNotice->text != text)
+    // Before the first move nobody has fought: the player need not wait for an opponent who may never come back.
+    const bool unfought = board->GetMoves().empty();
+    const std::string text =
+        unfought ? fmt::format("Your opponent has lost the connection before the first move. Wait for them, or try "
+                               "again with another opponent: no battle has been fought.\nThe battle is called off in "
+                               "{}:{:02} unless they are back.",
+                               left / 60, left % 60)
+                 : fmt::format("Your opponent has lost the connection. Waiting for them to return…\nThe battle is "
+                               "called off in {}:{:02} unless they are back.",
+                               left / 60, left % 60);
+    if (!disconnect_player_panel || !disconnect_player_panel->active() || disconnectNotice->text != text) {
         showNotice(text, true);
+        setActive(searchAgainButton, unfought);
+    }
 }
 
 void NetworkManager::attemptReconnect() {
@@ -487,10 +511,15 @@ void NetworkManager::lineIsBack() {
     hideNotice();
 }
 
-// After a search that found no server: the player may look once more.
+// After a search that found no server, the player may look once more; and after an opponent who was lost before the
+// first move, for another one, from the opening of a fresh board.
 void NetworkManager::SearchAgain() {
     hideNotice();
-    Search();
+    if (!matchUnderWay) return Search();
+    Log::debug("Searching again instead of waiting for an opponent who has made no move");
+    opponentAwaySince.reset();
+    client().leaveRoom(false);
+    if (SceneChanger::Instance) SceneChanger::Instance->Restart();
 }
 
 void NetworkManager::showNotice(const std::string& text, bool hopeful) {

@@ -41,6 +41,8 @@ public:
     void Search();
     // Gives up the search at any step, and shows the opening again.
     void CancelSearch();
+    // Once more after a search that found no server, or with another opponent when this one was lost before the first
+    // move.
     void SearchAgain();
     void Connect();
     void JoiningRandomRoom();
@@ -75,7 +77,8 @@ public:
     Ref<SceneObject> disconnect_player_panel;
     Ref<Text> disconnectNotice;         // in disconnect_player_panel
     Ref<SceneObject> reconnectingMark;  // in disconnect_player_panel, shown while there is still hope
-    Ref<SceneObject> searchAgainButton; // in disconnect_player_panel, shown when a search found no server
+    Ref<SceneObject> searchAgainButton; // in disconnect_player_panel: after a search that found no server, or an
+                                        // opponent lost before the first move
     Ref<SceneObject> opening;           // shown again when the search is called off
     Ref<SceneObject> matchInterface;    // the players, the clock and the tools: hidden until there is an opponent
     Ref<Text> searchTime;               // in looking_random_player_panel: how long the search has gone on
@@ -142,6 +145,8 @@ private:
     std::optional<std::string> joining;
     std::set<std::string, std::less<>> passedOver;
     Clock::time_point searchStarted;
+    // Why the service cannot take a room now, while it goes on refusing; null otherwise.
+    const char* searchTrouble = nullptr;
     std::optional<Clock::time_point> opponentAwaySince; // the opponent's line is lost, and the seat kept
 };
 

@@ -182,6 +182,8 @@ enum class Refusal : std::uint8_t {
     ListOutdated,
     NoSuchSeat,
     ServiceFull,
+    // The requester's network address holds as many rooms, seats or kept calls as the service allows one address.
+    AddressFull,
 };
 
 // The answer to a ListRooms, CreateRoom, JoinRoom or RejoinRoom that was not carried out.

@@ -51,7 +51,14 @@ protected:
                     {.ColorIndex = static_cast<int>(kenjisClan), .PlayerName = "Kenji", .AvatarId = 2});
         options.server = addressThrough(kenjisLine);
         kenji = &start();
+        aikosOptions = theirs;
         aiko = &aikos.emplace(theirs);
+    }
+
+    // Aiko opens her game again, after it has been killed.
+    Game& restartAiko() {
+        aikos.reset();
+        return *(aiko = &aikos.emplace(aikosOptions));
     }
 
     Game& startKenjiAlone() {
@@ -184,6 +191,7 @@ protected:
     UdpRelay kenjisLine{server.roomsPort()};
     UdpRelay aikosLine{server.roomsPort()};
     TemporaryFolder aikosFolder;
+    GameOptions aikosOptions;
     std::optional<ChildGame> aikos;
     Game* kenji = nullptr;
     Game* aiko = nullptr;

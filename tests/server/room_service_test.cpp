@@ -16,8 +16,10 @@ using testing::IsEmpty;
 
 class RoomServiceTest : public testing::Test, private Transport {
 protected:
-    ClientId arrive(const std::string& region = "eu") {
-        service.connected(++lastClient);
+    explicit RoomServiceTest(RoomLimits limits = {}) : service(*this, limits) {}
+
+    ClientId arrive(const std::string& region = "eu", Address address = home) {
+        service.connected(++lastClient, address);
         say(lastClient, Hello{.region = region});
         return lastClient;
     }
@@ -46,16 +48,22 @@ protected:
                 .lobbyKeys = {"C0"}};
     }
 
-    ClientId create(const std::string& name, RoomOptions options = inPlace(1), const std::string& region = "eu") {
-        const ClientId client = arrive(region);
-        say(client, CreateRoom{name, "lobby", std::move(options)});
+    ClientId create(const std::string& name, RoomOptions options = inPlace(1), const std::string& region = "eu",
+                    Address address = home, Properties properties = {}) {
+        const ClientId client = arrive(region, address);
+        say(client, CreateRoom{name, "lobby", std::move(options), std::move(properties)});
         return client;
     }
 
-    ClientId join(const std::string& name) {
-        const ClientId client = arrive();
+    ClientId join(const std::string& name, Address address = home) {
+        const ClientId client = arrive("eu", address);
         say(client, JoinRoom{name});
         return client;
+    }
+
+    std::optional<Refusal> lastRefusal(ClientId client) {
+        const auto* refused = notices[client].empty() ? nullptr : std::get_if<Refused>(&notices[client].back());
+        return refused ? std::optional(refused->reason) : std::nullopt;
     }
 
     std::vector<std::string> search(ClientId client) {
@@ -74,12 +82,20 @@ protected:
         return {joined.room.name, joined.secret};
     }
 
-    RoomService service{*this};
+    static constexpr Address home = 0x7f000001;
+
+    RoomService service;
     std::set<ClientId> dropped;
+    // How long ago each client was last heard from; a client not named here has just been.
+    std::map<ClientId, std::chrono::milliseconds> silence;
 
 private:
     void send(ClientId client, const Notice& notice) override { notices[client].push_back(notice); }
     void drop(ClientId client) override { dropped.insert(client); }
+    std::chrono::milliseconds silenceOf(ClientId client) const override {
+        const auto found = silence.find(client);
+        return found == silence.end() ? 0ms : found->second;
+    }
 
     std::map<ClientId, std::vector<Notice>> notices;
     ClientId lastClient = 0;
@@ -228,7 +244,7 @@ TEST_F(RoomServiceTest, DropsWhoeverOverstepsAndNobodyElse) {
 }
 
 TEST_F(RoomServiceTest, DropsWhoeverDoesNotGreetProperly) {
-    for (const ClientId client : {101, 102, 103}) service.connected(client);
+    for (const ClientId client : {101, 102, 103}) service.connected(client, home);
     say(101, JoinLobby{"lobby"});
     say(102, Hello{.version = protocolVersion + 1});
     EXPECT_THAT(dropped, ElementsAre(101, 102));
@@ -237,6 +253,113 @@ TEST_F(RoomServiceTest, DropsWhoeverDoesNotGreetProperly) {
     EXPECT_THAT(dropped, ElementsAre(101, 102));
     wait(1s);
     EXPECT_THAT(dropped, ElementsAre(101, 102, 103));
+}
+
+// A player whose game has died looks alive to the line for a while; a newcomer must not wait in its room for it.
+TEST_F(RoomServiceTest, AWaitingRoomWhoseCreatorHasFallenSilentIsNeitherListedNorJoined) {
+    const ClientId lively = create("lively");
+    const ClientId gone = create("gone");
+    const ClientId sudden = create("sudden");
+    const ClientId white = create("in a match");
+    join("in a match");
+    silence = {{lively, 1900ms}, {gone, 2s}, {white, 1min}};
+    wait(250ms);
+    EXPECT_THAT(dropped, ElementsAre(gone));
+    const ClientId seeker = arrive();
+    EXPECT_THAT(search(seeker), ElementsAre("lively", "sudden"));
+
+    // Between two sweeps the service looks again as the room is entered.
+    silence[sudden] = 3s;
+    EXPECT_EQ(refusalOf(seeker, JoinRoom{"sudden"}), Refusal::RoomClosed);
+    EXPECT_THAT(dropped, ElementsAre(gone, sudden));
+
+    // A creator that was only slow takes its seat again, and its room is offered as before.
+    const ClientId back = arrive();
+    say(back, RejoinRoom{ticketOf(gone)});
+    EXPECT_EQ(heard<RoomJoined>(back).size(), 1u);
+    EXPECT_THAT(search(seeker), ElementsAre("lively", "gone"));
+    say(seeker, JoinRoom{"gone"});
+    EXPECT_EQ(heard<PlayerEntered>(back).size(), 1u);
+}
+
+class BoundedRoomServiceTest : public RoomServiceTest {
+protected:
+    static constexpr Address stranger = 0x7f000002;
+    static constexpr std::size_t addressBytes = 16 * 1024;
+
+    BoundedRoomServiceTest()
+        : RoomServiceTest({.rooms = 8,
+                           .roomsPerAddress = 2,
+                           .seatsPerAddress = 3,
+                           .bytesPerAddress = addressBytes,
+                           .bytes = 64 * 1024}) {}
+
+    static Properties weighing(std::size_t bytes) { return {{"C2", {std::string(bytes, 'x')}}}; }
+};
+
+TEST_F(BoundedRoomServiceTest, OneAddressHoldsOnlyItsShareOfRoomsAndSeatsDesertedOnesIncluded) {
+    const ClientId left = create("left", inPlace(1), "eu", stranger);
+    say(left, LeaveRoom{ticketOf(left), true});
+    const ClientId waiting = create("waiting", inPlace(1), "eu", stranger);
+    EXPECT_EQ(service.shareOf(stranger).rooms, 2u);
+    EXPECT_EQ(lastRefusal(create("third", inPlace(1), "eu", stranger)), Refusal::AddressFull);
+
+    // Anybody else is served as before, and the same player may still join somebody else's room.
+    const ClientId host = create("home's");
+    const ClientId guest = join("home's", stranger);
+    EXPECT_EQ(service.shareOf(stranger).seats, 3u);
+    create("another");
+    EXPECT_EQ(lastRefusal(join("another", stranger)), Refusal::AddressFull);
+    EXPECT_THAT(heard<RoomJoined>(join("another")), testing::SizeIs(1));
+
+    // A deserted room counts until it is dropped, and then nothing is left counted.
+    wait(5min);
+    EXPECT_EQ(service.shareOf(stranger).rooms, 1u);
+    service.disconnected(create("third again", inPlace(1), "eu", stranger));
+    for (const ClientId each : {waiting, guest, host}) service.disconnected(each);
+    wait(6min);
+    EXPECT_EQ(service.shareOf(stranger), AddressShare{});
+}
+
+TEST_F(BoundedRoomServiceTest, WhatOneAddressKeepsIsBoundedAndItsOwnOverstepCostsOnlyIt) {
+    const Values large{{std::string(900, 'x')}};
+    const ClientId white = create("room", inPlace(1), "eu", stranger);
+    const ClientId black = join("room");
+    int number = 0;
+    while (!dropped.contains(white) && number < 100) say(white, Call{++number, true, "move", large});
+    EXPECT_TRUE(dropped.contains(white));
+    EXPECT_GT(number, 10);
+    EXPECT_LE(service.shareOf(stranger).bytes, addressBytes);
+    // The kept seat goes on counting, and the opponent keeps its own moves.
+    EXPECT_TRUE(heard<PlayerLeft>(black).at(0).seatKept);
+    say(black, Call{1, true, "move", large});
+    EXPECT_EQ(heard<CallConfirmed>(black).size(), 1u);
+
+    // Many small values weigh what they take in memory, not what they take on the wire.
+    const ClientId thrifty = create("thrifty", inPlace(1), "eu", stranger + 2);
+    join("thrifty");
+    say(thrifty, Call{1, true, "move", Values(450)});
+    EXPECT_LT(encodeRequest(Call{1, true, "move", Values(450)}).size(), addressBytes / 16);
+    EXPECT_TRUE(dropped.contains(thrifty));
+
+    // Player properties weigh too, a room's own as well as each seat's.
+    EXPECT_EQ(lastRefusal(create("heavy", inPlace(1), "eu", stranger + 1, weighing(addressBytes))),
+              Refusal::AddressFull);
+    EXPECT_EQ(lastRefusal(join("room", stranger)), Refusal::RoomClosed);
+}
+
+TEST_F(BoundedRoomServiceTest, ServiceTakesNoNewSeatOnceMostOfItsBytesAreHeld) {
+    std::vector<ClientId> creators;
+    for (Address address = 10; address < 14; ++address)
+        creators.push_back(create(std::to_string(address), inPlace(1), "eu", address, weighing(11 * 1024)));
+    EXPECT_EQ(lastRefusal(create("one more", inPlace(1), "eu", 20, weighing(4 * 1024))), Refusal::ServiceFull);
+    say(join("10", 21), JoinRoom{"10", weighing(4 * 1024)});
+    EXPECT_EQ(lastRefusal(join("11", 21)), std::nullopt);
+    // The matches under way may still keep their calls, beyond what would take a new seat.
+    const ClientId white = arrive("eu", 10);
+    say(white, RejoinRoom{ticketOf(creators[0])});
+    for (int number = 1; number <= 4; ++number) say(white, Call{number, true, "move", {{std::string(900, 'x')}}});
+    EXPECT_FALSE(dropped.contains(white));
 }
 
 } // namespace
