@@ -2,6 +2,8 @@
 
 #include "wire/codec.h"
 
+#include <sodium.h>
+
 #include <algorithm>
 
 namespace kestrava::server {
@@ -23,11 +25,15 @@ bool isSound(const wire::RoomOptions& options) {
            wire::encodeRequest(wire::CreateRoom{.options = options}).size() <= maxRoomOptionsBytes;
 }
 
-bool relayAll(HostedRoom& room, HostedRoom::Seat& seat, const std::vector<wire::Call>& calls) {
-    return std::ranges::all_of(calls, [&](const wire::Call& call) { return room.relay(seat, call); });
+bool relayAll(HostedRoom& room, HostedRoom::Seat& seat, const std::vector<wire::Call>& calls, Instant now) {
+    return std::ranges::all_of(calls, [&](const wire::Call& call) { return room.relay(seat, call, now); });
 }
 
 } // namespace
+
+RoomService::RoomService(Transport& transport, RoomLimits limits) : transport(transport), limits(limits), boot(8) {
+    randombytes_buf(boot.data(), boot.size());
+}
 
 void RoomService::advanceTo(Instant time) {
     now = time;
@@ -35,7 +41,8 @@ void RoomService::advanceTo(Instant time) {
     nextSweep = now + sweepInterval;
 
     for (auto entry = rooms.begin(); entry != rooms.end();)
-        entry = entry->second.room.expire(now, limits.emptyRoomTime) ? rooms.erase(entry) : std::next(entry);
+        entry = entry->second.room.expire(now, limits.emptyRoomTime, limits.absentSeatTime) ? rooms.erase(entry)
+                                                                                            : std::next(entry);
 
     std::vector<ClientId> mute;
     for (const auto& [id, client] : clients) {
@@ -68,7 +75,7 @@ void RoomService::disconnected(ClientId id) {
 bool RoomService::handle(Client& client, wire::Hello& request) {
     if (request.version != wire::protocolVersion || request.region.size() > wire::maxNameLength) return false;
     client.region = request.region;
-    transport.send(client.id, wire::Welcome{});
+    transport.send(client.id, wire::Welcome{boot});
     return true;
 }
 
@@ -105,10 +112,11 @@ bool RoomService::handle(Client& client, wire::CreateRoom& request) {
             return refuse(client, Refusal::ListOutdated);
     }
 
-    Entry entry{{*client.region, request.lobby}, ++lastOrdinal, {transport, request.name, std::move(request.options)}};
+    Entry entry{
+        {*client.region, request.lobby}, ++lastOrdinal, {transport, request.name, std::move(request.options), now}};
     HostedRoom& room = rooms.emplace(request.name, std::move(entry)).first->second.room;
     moveInto(client, room);
-    room.admit(client.id, std::move(request.playerProperties));
+    room.admit(client.id, std::move(request.playerProperties), now);
     return true;
 }
 
@@ -118,7 +126,7 @@ bool RoomService::handle(Client& client, wire::JoinRoom& request) {
     if (!room) return refuse(client, Refusal::NoSuchRoom);
     if (!room->isJoinable()) return refuse(client, Refusal::RoomClosed);
     moveInto(client, *room);
-    room->admit(client.id, std::move(request.playerProperties));
+    room->admit(client.id, std::move(request.playerProperties), now);
     return true;
 }
 
@@ -135,8 +143,8 @@ bool RoomService::handle(Client& client, wire::RejoinRoom& request) {
         drop(*seat->client);
     }
     moveInto(client, *room);
-    room->readmit(*seat, client.id, request.lastSerial);
-    if (!relayAll(*room, *seat, request.unconfirmedCalls)) return false;
+    room->readmit(*seat, client.id, request.lastSerial, now);
+    if (!relayAll(*room, *seat, request.unconfirmedCalls, now)) return false;
     transport.send(client.id, wire::CallConfirmed{seat->lastCallNumber});
     return true;
 }
@@ -145,7 +153,7 @@ bool RoomService::handle(Client& client, wire::LeaveRoom& request) {
     HostedRoom* room = findRoom(request.ticket.room);
     if (HostedRoom::Seat* seat = room ? room->seatWithSecret(request.ticket.secret) : nullptr) {
         // A call beyond the bounds is lost, but does not hold the player in the room.
-        relayAll(*room, *seat, request.unconfirmedCalls);
+        relayAll(*room, *seat, request.unconfirmedCalls, now);
         if (seat->client) clients.at(*seat->client).room = nullptr;
         room->vacate(*seat, request.keepSeat, now);
     }
@@ -161,7 +169,7 @@ bool RoomService::handle(Client& client, wire::SetRoomOpen& request) {
 bool RoomService::handle(Client& client, wire::Call& request) {
     // It may follow a rejoin that was refused.
     if (!client.room) return true;
-    if (!client.room->relay(*client.room->seatOf(client.id), request)) return false;
+    if (!client.room->relay(*client.room->seatOf(client.id), request, now)) return false;
     transport.send(client.id, wire::CallConfirmed{request.number});
     return true;
 }
