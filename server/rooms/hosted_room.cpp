@@ -89,7 +89,7 @@ std::int32_t HostedRoom::stampAt(Instant now) const {
 }
 
 void HostedRoom::note(Seat& seat, const char* entry, Instant now) {
-    wire::CallRelayed noted{lastSerial + 1, wire::serviceActor, entry, {{seat.player.actor}}, stampAt(now)};
+    wire::CallRelayed noted{lastSerial + 1, wire::serviceActor, entry, {{seat.player.actor}}, stampAt(now), true};
     const std::size_t size = wire::encodeNotice(noted).size();
     if (seat.keptBytes + size > maxKeptBytesPerSeat || lastSerial == std::numeric_limits<std::int32_t>::max()) return;
     ++lastSerial;
@@ -129,7 +129,7 @@ bool HostedRoom::relay(Seat& sender, const wire::Call& call, Instant now) {
     if (lastSerial == std::numeric_limits<std::int32_t>::max()) return false;
 
     sender.lastCallNumber = call.number;
-    wire::CallRelayed relayed{++lastSerial, sender.player.actor, call.name, call.arguments, stampAt(now)};
+    wire::CallRelayed relayed{++lastSerial, sender.player.actor, call.name, call.arguments, stampAt(now), call.kept};
     tellOthers(relayed.sender, relayed);
     if (call.kept) {
         if (sender.client) transport.send(*sender.client, relayed);

@@ -33,7 +33,6 @@ constexpr auto searchPause = 1s;
 constexpr auto opponentAbsence = 3s;
 constexpr const char* lostBattle =
     "The battle could not be resumed: the server no longer holds it. It counts for neither of you.";
-constexpr const char* opponentLeft = "Your opponent has left the battle. It counts for neither of you.";
 
 // Drawn from the system, not from the game's seeded chance: two games with one seed must not name rooms alike.
 std::string newGuid() {
@@ -66,7 +65,9 @@ void NetworkManager::onCreate() {
 }
 
 void NetworkManager::onDestroy() {
-    // Whoever walks away from a search or a match frees the seat, so that the other player is not left waiting.
+    // Whoever walks away from a search or a match frees the seat, so that the other player is not left waiting. Walking
+    // away from a battle loses it.
+    if (matchUnderWay && board) board->leaveBattle();
     if (client().room() || client().state() == State::JoiningRoom) client().leaveRoom(false);
     isReconnected = false;
 }
@@ -140,7 +141,8 @@ void NetworkManager::LeaveRoom() {
     wasInRoom = connectPressed = searchWanted = false;
     outage.reset();
     hideNotice();
-    if (client().room()) client().leaveRoom(true);
+    // The battle is over: the room need not be held for this player.
+    if (client().room()) client().leaveRoom(false);
     isReconnected = false;
 }
 
@@ -283,8 +285,9 @@ void NetworkManager::lookAgainAfterAbsence() {
 void NetworkManager::opponentAsFoundAgain() {
     if (board && board->gameEnded()) return;
     const wire::Player* enemy = EnemyPlayer();
+    // An opponent who has left lost the battle by it: the stream tells the board.
     if (!enemy)
-        battleIsOver(opponentLeft);
+        opponentAwaySince.reset();
     else if (enemy->active)
         opponentAwaySince.reset();
     else if (!opponentAwaySince)
@@ -308,8 +311,9 @@ void NetworkManager::onPlayerLeft(int actor) {
     if (!matchUnderWay || (board && board->gameEnded())) return;
     // A player who lost the line keeps the seat; one who walked away gives it up. The last move of a game may still
     // be on its way to the board here while its player has already left, so an absence is told only if it lasts.
+    // Leaving loses the battle, as the stream tells the board.
     if (!client().player(actor))
-        battleIsOver(opponentLeft);
+        opponentAwaySince.reset();
     else if (!opponentAwaySince)
         opponentAwaySince = Clock::now();
 }
@@ -331,6 +335,7 @@ void NetworkManager::setUpMatch(GameManager& manager) {
     GameManager::WhiteSide = !enemyIsWhite;
     matchUnderWay = true;
     opponentActor = enemy.actor;
+    matchBoot = client().serviceBoot();
 
     if (const Ref<BoardCreator> creator = manager.object().get<BoardCreator>())
         creator->CreateBoard(manager.firstColor->selected(), manager.secondColor->selected(), enemyIsWhite ? 1 : 2);
@@ -406,34 +411,42 @@ void NetworkManager::onFrame() {
         nextSearch = Clock::now() + searchPause * 10; // cleared by a room; renewed by a refusal
     }
     if (outage && outage->attemptPending && Clock::now() >= outage->nextAttempt) attemptReconnect();
+    if (outage && wasInRoom && matchUnderWay) tellOwnAbsence();
     if (opponentAwaySince && !outage) waitForOpponent();
 }
 
-// The opponent keeps the seat for as long as a player may take to bring a lost line back; the notice says how long
-// that still is. A short absence is not told, nor does it stop the clocks: a player whose game has ended, by a last
-// move still on its way or by a clock that ran out there a moment sooner, leaves the room in the same way.
+// The opponent's time runs on as if they were there, and after the minute they lose; the notice says how long that
+// still is. The room's stream decides both (board_authority.cpp). A short absence is not told: a player whose game
+// has just ended leaves the room in the same way.
 void NetworkManager::waitForOpponent() {
     if (!board || board->gameEnded()) return opponentAwaySince.reset();
     const auto away = Clock::now() - *opponentAwaySince;
-    if (away > reconnectLimit) {
-        Log::debug("The opponent's line has not come back in time");
-        opponentAwaySince.reset();
-        // Whoever comes back later finds the seat empty, and is told so.
-        client().leaveRoom(false);
-        return battleIsOver("Your opponent has not come back. The battle counts for neither of you.");
-    }
     if (away <= opponentAbsence) return;
-    const auto left = std::chrono::ceil<std::chrono::seconds>(reconnectLimit - away).count();
-    const std::string text = fmt::format(
-        "Your opponent has lost the connection. Waiting for them to return…\nThe battle is called off in {}:{:02} "
-        "unless they are back.",
-        left / 60, left % 60);
+    const auto left = std::max<std::int64_t>(0, std::chrono::ceil<std::chrono::seconds>(reconnectLimit - away).count());
+    const std::string text =
+        left > 0 ? fmt::format("Your opponent has lost the connection. Waiting for them to return…\nThey lose the "
+                               "battle in {}:{:02} unless they are back.",
+                               left / 60, left % 60)
+                 : std::string("Your opponent has not come back. The battle is yours.");
     if (!disconnect_player_panel || !disconnect_player_panel->active() || disconnectNotice->text != text)
         showNotice(text, true);
 }
 
+// The player's time runs on while the line is down, and after the minute the battle is lost.
+void NetworkManager::tellOwnAbsence() {
+    if (!board || board->gameEnded()) return;
+    const auto left = std::max<std::int64_t>(
+        0, std::chrono::ceil<std::chrono::seconds>(reconnectLimit - (Clock::now() - outage->since)).count());
+    const std::string text =
+        left > 0 ? fmt::format("The connection is lost. Reconnecting…\nBe back within {}:{:02}, or the battle is lost.",
+                               left / 60, left % 60)
+                 : std::string("The connection is lost. Reconnecting…\nThe battle is lost, unless it ended before.");
+    if (!disconnectNotice || disconnectNotice->text != text) showNotice(text, true);
+}
+
 void NetworkManager::attemptReconnect() {
-    if (Clock::now() - outage->since > reconnectLimit) {
+    // A battle goes on being looked for: only the room's stream can tell how it ended.
+    if (!(wasInRoom && matchUnderWay) && Clock::now() - outage->since > reconnectLimit) {
         outage.reset();
         if (wasInRoom)
             return battleIsOver("The connection to the server is lost. The battle counts for neither of you.");
@@ -464,7 +477,8 @@ bool rejoinRather(const wire::Room& room, int localActor, int minimumTime, bool 
 void NetworkManager::CheckAndRejoin() {
     Log::debug("rejoining");
     const wire::Room* room = client().room();
-    if (skipRejoinChecks || !room ||
+    // A player who comes back to a battle always reads its room again, to learn how it stands.
+    if (skipRejoinChecks || !room || matchUnderWay ||
         rejoinRather(*room, client().localActor(), minTimeRequiredToRejoin, persistenceEnabled))
         rejoinCalled = client().reconnectAndRejoin();
     else
@@ -476,7 +490,13 @@ void NetworkManager::onRejoinRefused(wire::Refusal reason) {
     Log::debug("The rejoin was refused ({})", static_cast<int>(reason));
     rejoinCalled = false;
     outage.reset();
-    if (matchUnderWay) return battleIsOver(lostBattle);
+    if (matchUnderWay) {
+        hideNotice();
+        const bool sameService = !matchBoot.empty() && client().serviceBoot() == matchBoot;
+        if (board) board->settleWithoutRoom(sameService);
+        if (!sameService) battleIsOver(lostBattle);
+        return;
+    }
     // Only a room that waited for an opponent is lost: the search goes on.
     lineIsBack();
     if (searching()) JoiningRandomRoom();

@@ -66,8 +66,8 @@ public:
     // The actor number of the opponent seated then; 0 before.
     int seatedOpponent() const { return opponentActor; }
     bool tryingToReconnect() const { return outage.has_value(); }
-    // The match cannot go on until a lost line, this player's or the opponent's, is back: no clock runs. An absence
-    // of the opponent counts only once it has lasted, for a player whose game has just ended leaves the same way.
+    // A line, this player's or the opponent's, is lost during the match. An absence of the opponent counts only once it
+    // has lasted, for a player whose game has just ended leaves the same way. The clocks run on meanwhile.
     bool waitingForPlayer() const;
 
     Ref<GameManager> game_manager;
@@ -127,6 +127,7 @@ private:
     void lookAgainAfterAbsence();
     void searchAgainSoon();
     void attemptReconnect();
+    void tellOwnAbsence();
     void lineIsBack();
     void showNotice(const std::string& text, bool hopeful);
     void battleIsOver(const std::string& why);
@@ -143,6 +144,7 @@ private:
     std::set<std::string, std::less<>> passedOver;
     Clock::time_point searchStarted;
     std::optional<Clock::time_point> opponentAwaySince; // the opponent's line is lost, and the seat kept
+    wire::Bytes matchBoot;                              // of the service that holds the match's room
 };
 
 } // namespace kestrava

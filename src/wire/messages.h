@@ -232,7 +232,9 @@ struct CallRelayed {
     Values arguments;
     // The room's time as the service relayed it, in milliseconds since the room was made.
     std::int32_t stamp = 0;
-    WIRE_FIELDS(serial, sender, name, arguments, stamp)
+    // The room keeps it: it is part of the room's stream, which a returning player reads again.
+    bool kept = false;
+    WIRE_FIELDS(serial, sender, name, arguments, stamp, kept)
 };
 
 // The service has the sender's calls up to this number.

@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <functional>
+#include <span>
 
 namespace kestrava {
 
@@ -66,6 +67,15 @@ public:
     // The calls of the room up to this serial were made before this player first came in, and kept for latecomers.
     std::int32_t arrivalSerial() const { return seat ? seat->arrivalSerial : 0; }
 
+    // Of the service that the client last reached; empty before.
+    const wire::Bytes& serviceBoot() const { return boot; }
+    // The room's kept calls and the service's own entries, in order: every one that this player has seen, its own
+    // calls included once the service has sent them back. Empty without a room.
+    std::span<const wire::CallRelayed> stream() const;
+    // The room's time now, as estimated from the stamps that have come in, in milliseconds since the room was made.
+    // It runs on while the line is down. None before the room has been joined.
+    std::optional<std::int64_t> roomTime() const;
+
     // For RemoteCallView. Sending throws std::length_error when the call is too large.
     bool sendCall(const std::string& name, wire::Values arguments, bool kept);
     const wire::CallRelayed* nextCall() const;
@@ -88,7 +98,12 @@ private:
         std::int32_t lastSerial = 0;
         std::vector<wire::Call> unconfirmedCalls;
         std::deque<wire::CallRelayed> arrivedCalls;
+        std::vector<wire::CallRelayed> stream;
+        // The largest difference yet between a stamp and the real time at which it came in.
+        std::optional<std::int64_t> clockOffset;
     };
+
+    void sampleClock(std::int32_t stamp);
 
     void openLink(State state);
     void closeLink(DisconnectCause cause);
@@ -121,6 +136,7 @@ private:
     bool joinAbandoned = false;
     std::unique_ptr<Link> link;
     std::optional<Seat> seat;
+    wire::Bytes boot;
     // Sent over the link and not yet answered.
     std::vector<wire::LeaveRoom> unconfirmedLeaves;
     Farewells farewells;
