@@ -105,6 +105,7 @@ private:
     }
 
     void take(const wire::CallRelayed& entry) {
+        if (entry.serial <= terms.openingSerial) return;
         if (entry.sender == wire::serviceActor) return presence(entry);
         if (!seated(entry.sender)) return;
         if (entry.name == "start") {

@@ -22,6 +22,8 @@ struct BattleTerms {
     ModesController::Mode mode = ModesController::Mode::Classic;
     int whiteActor = 1;
     int blackActor = 2;
+    // The entries up to this serial were made before both players were in the room, and count for nothing.
+    std::int32_t openingSerial = 0;
     // Milliseconds of the service's time. The allowance covers the longest walk and cinematic of a turn.
     std::int64_t allowance = 20'000;
     std::int64_t absenceLimit = 60'000;

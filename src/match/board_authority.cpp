@@ -47,9 +47,11 @@ const Verdict* cgChessBoardScript::onlineVerdict() const {
     if (!judged.verdict || judged.judged != stream.size()) {
         const int own = client.localActor();
         const int other = networkManager->seatedOpponent();
+        // The creator came in first, and nothing came before it.
         const BattleTerms terms{.mode = ModesController::CurrentMode,
                                 .whiteActor = GameManager::WhiteSide ? own : other,
-                                .blackActor = GameManager::WhiteSide ? other : own};
+                                .blackActor = GameManager::WhiteSide ? other : own,
+                                .openingSerial = client.arrivalSerial()};
         judged.verdict = judgeBattle(stream, terms);
         judged.judged = stream.size();
     }
@@ -122,6 +124,9 @@ void cgChessBoardScript::settleWithoutRoom(bool sameService) {
 
 void cgChessBoardScript::leaveBattle() {
     if (!online() || _gameEnded || !gameBegan()) return;
+    // Over a line that is down, the leave may never reach the room: then the battle is settled when the service can
+    // be reached again.
+    if (!networkManager->client().isConnected()) return;
     endReason = "You left the battle";
     if (!endBattle(BattleResult::Lose)) return;
 }

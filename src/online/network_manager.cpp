@@ -320,7 +320,7 @@ void NetworkManager::onPlayerLeft(int actor) {
 
 void NetworkManager::onPlayerReturned(int) {
     opponentAwaySince.reset();
-    if (!outage) hideNotice();
+    setActive(opponentAwayBanner, false);
 }
 
 // ---- The set-up
@@ -413,13 +413,17 @@ void NetworkManager::onFrame() {
     if (outage && outage->attemptPending && Clock::now() >= outage->nextAttempt) attemptReconnect();
     if (outage && wasInRoom && matchUnderWay) tellOwnAbsence();
     if (opponentAwaySince && !outage) waitForOpponent();
+    if (!opponentAwaySince || outage) setActive(opponentAwayBanner, false);
 }
 
 // The opponent's time runs on as if they were there, and after the minute they lose; the notice says how long that
 // still is. The room's stream decides both (board_authority.cpp). A short absence is not told: a player whose game
 // has just ended leaves the room in the same way.
 void NetworkManager::waitForOpponent() {
-    if (!board || board->gameEnded()) return opponentAwaySince.reset();
+    if (!board || board->gameEnded()) {
+        setActive(opponentAwayBanner, false);
+        return opponentAwaySince.reset();
+    }
     const auto away = Clock::now() - *opponentAwaySince;
     if (away <= opponentAbsence) return;
     const auto left = std::max<std::int64_t>(0, std::chrono::ceil<std::chrono::seconds>(reconnectLimit - away).count());
@@ -428,8 +432,8 @@ void NetworkManager::waitForOpponent() {
                                "battle in {}:{:02} unless they are back.",
                                left / 60, left % 60)
                  : std::string("Your opponent has not come back. The battle is yours.");
-    if (!disconnect_player_panel || !disconnect_player_panel->active() || disconnectNotice->text != text)
-        showNotice(text, true);
+    if (opponentAwayNotice && opponentAwayNotice->text != text) opponentAwayNotice->text = text;
+    setActive(opponentAwayBanner, true);
 }
 
 // The player's time runs on while the line is down, and after the minute the battle is lost.

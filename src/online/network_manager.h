@@ -73,12 +73,14 @@ public:
     Ref<GameManager> game_manager;
     Ref<SceneObject> looking_random_player_panel;
     Ref<SceneObject> disconnect_player_panel;
-    Ref<Text> disconnectNotice;         // in disconnect_player_panel
-    Ref<SceneObject> reconnectingMark;  // in disconnect_player_panel, shown while there is still hope
-    Ref<SceneObject> searchAgainButton; // in disconnect_player_panel, shown when a search found no server
-    Ref<SceneObject> opening;           // shown again when the search is called off
-    Ref<SceneObject> matchInterface;    // the players, the clock and the tools: hidden until there is an opponent
-    Ref<Text> searchTime;               // in looking_random_player_panel: how long the search has gone on
+    Ref<Text> disconnectNotice;          // in disconnect_player_panel
+    Ref<SceneObject> reconnectingMark;   // in disconnect_player_panel, shown while there is still hope
+    Ref<SceneObject> searchAgainButton;  // in disconnect_player_panel, shown when a search found no server
+    Ref<SceneObject> opponentAwayBanner; // over the board, covering nothing: the opponent's line is lost
+    Ref<Text> opponentAwayNotice;        // in opponentAwayBanner
+    Ref<SceneObject> opening;            // shown again when the search is called off
+    Ref<SceneObject> matchInterface;     // the players, the clock and the tools: hidden until there is an opponent
+    Ref<Text> searchTime;                // in looking_random_player_panel: how long the search has gone on
     Ref<cgChessBoardScript> board;
 
     // Real time. A line that has not come back by then is given up, and so is an opponent whose line has not.

@@ -135,6 +135,12 @@ TEST(BattleJudge, FindsTheSameEndForEveryoneWhoReadsTheStream) {
          started({call(100, 3, "RPC_OpenVictoryScreen"), gaveUp(200, 3), begins(300, 3, 0), claim(400'000, 3)}),
          BattleEnd{6, Winner::Black, EndReason::Time}},
     };
+    // What the creator kept in the room before the other player came in.
+    const auto opening = streamOf({call(0, white, "start"), call(5, white, "RPC_OpenVictoryScreen"),
+                                   call(10, black, "start"), claim(400'000, black)});
+    EXPECT_EQ(judgeBattle(opening, {.openingSerial = 2}).end, (BattleEnd{4, Winner::Black, EndReason::Time}));
+    EXPECT_EQ(judgeBattle(opening, {}).end, (BattleEnd{2, Winner::Black, EndReason::Concession}));
+
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         const auto stream = streamOf(each.entries);

@@ -47,6 +47,17 @@ void addLostLinePanel(const Battle& battle) {
                                      .hidden()
                                      .onClick(network, &NetworkManager::SearchAgain);
     buttons.spacer();
+
+    // The opponent's absence covers nothing: the player's own clock may be running.
+    const Panel banner = battle.canvas.column(0)
+                             .named("Opponent away")
+                             .background("card_ink")
+                             .at(Anchor::top, {0, -24})
+                             .width(900)
+                             .padding({24, 12, 24, 14})
+                             .hidden();
+    network->opponentAwayBanner = banner;
+    network->opponentAwayNotice = banner.text({}).align(Anchor::center);
 }
 
 void addDrawOffers(const Battle& battle) {
