@@ -7,6 +7,7 @@
 #include "match/menu_controller.h"
 #include "match/modes_controller.h"
 #include "online/player_properties.h"
+#include "online/unsettled_battle.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/realtime/values.h"
@@ -137,6 +138,8 @@ void NetworkManager::CreateRoom() {
 }
 
 void NetworkManager::LeaveRoom() {
+    // The result is booked.
+    if (matchUnderWay && PlayerData::Account) UnsettledBattle::forget(PlayerData::Account->AccountIndex);
     setActive(looking_random_player_panel, false);
     wasInRoom = connectPressed = searchWanted = false;
     outage.reset();
@@ -336,6 +339,19 @@ void NetworkManager::setUpMatch(GameManager& manager) {
     matchUnderWay = true;
     opponentActor = enemy.actor;
     matchBoot = client().serviceBoot();
+    // Until the result is booked here, the next launch can still learn it from the room.
+    if (PlayerData::Account && !client().room()->name.empty()) {
+        const wire::Player* own = client().player(client().localActor());
+        UnsettledBattle{.room = client().room()->name,
+                        .secret = client().seatSecret(),
+                        .actor = client().localActor(),
+                        .whiteActor = enemyIsWhite ? enemy.actor : own->actor,
+                        .blackActor = enemyIsWhite ? own->actor : enemy.actor,
+                        .mode = static_cast<int>(ModesController::CurrentMode),
+                        .openingSerial = client().arrivalSerial(),
+                        .boot = matchBoot}
+            .save(PlayerData::Account->AccountIndex);
+    }
 
     if (const Ref<BoardCreator> creator = manager.object().get<BoardCreator>())
         creator->CreateBoard(manager.firstColor->selected(), manager.secondColor->selected(), enemyIsWhite ? 1 : 2);
@@ -498,7 +514,10 @@ void NetworkManager::onRejoinRefused(wire::Refusal reason) {
         hideNotice();
         const bool sameService = !matchBoot.empty() && client().serviceBoot() == matchBoot;
         if (board) board->settleWithoutRoom(sameService);
-        if (!sameService) battleIsOver(lostBattle);
+        if (!sameService) {
+            if (PlayerData::Account) UnsettledBattle::forget(PlayerData::Account->AccountIndex);
+            battleIsOver(lostBattle);
+        }
         return;
     }
     // Only a room that waited for an opponent is lost: the search goes on.

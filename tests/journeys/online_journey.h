@@ -51,7 +51,14 @@ protected:
                     {.ColorIndex = static_cast<int>(kenjisClan), .PlayerName = "Kenji", .AvatarId = 2});
         options.server = addressThrough(kenjisLine);
         kenji = &start();
+        aikosOptions = theirs;
         aiko = &aikos.emplace(theirs);
+    }
+
+    // Aiko closes her game, and starts it again on the same profile.
+    void relaunchAiko() {
+        aikos.reset();
+        aiko = &aikos.emplace(aikosOptions);
     }
 
     Game& startKenjiAlone() {
@@ -185,6 +192,7 @@ protected:
     UdpRelay aikosLine{server.roomsPort()};
     TemporaryFolder aikosFolder;
     std::optional<ChildGame> aikos;
+    GameOptions aikosOptions;
     Game* kenji = nullptr;
     Game* aiko = nullptr;
 };

@@ -664,5 +664,30 @@ TEST_F(OnlineTrouble, AStalledMoverLosesOnTimeOnBothDevices) {
     EXPECT_EQ(aikosHistory(), "\"[1]\"");
 }
 
+// Aiko's line is down on her turn and she closes the game: her battle is lost, and when she starts the game again the
+// room tells her so.
+TEST_F(OnlineTrouble, APlayerWhoClosesTheGameOnALostLineLearnsTheResultAtTheNextLaunch) {
+    meetAtTheBeach("Classic");
+    play({true, "e2", "e4"});
+    untilAikosTurnHasBegun();
+    aikosLine.cut();
+    waitUntil(
+        {kenji, aiko}, [&] { return aiko->sees("The connection is lost"); }, patience);
+    aikos.reset();
+    kenji->waitFor("Black ran out of time", minuteAndMore);
+    EXPECT_THAT(PlayerData::Account->History, ElementsAre(BattleResult::Win));
+    EXPECT_EQ(savedHistory(aikosFolder.path()).value_or(""), "\"[]\"");
+
+    aikosLine.restore();
+    relaunchAiko();
+    aiko->waitFor("Your last online battle was lost", patience);
+    EXPECT_EQ(aikosHistory(), "\"[1]\"");
+    // Booked once: the next launch has nothing left to settle.
+    relaunchAiko();
+    aiko->waitFor("Battle", patience);
+    aiko->wait(3);
+    EXPECT_EQ(aikosHistory(), "\"[1]\"");
+}
+
 } // namespace
 } // namespace kestrava

@@ -52,6 +52,12 @@ bool RoomClient::reconnectAndRejoin() {
     return true;
 }
 
+void RoomClient::rejoinSeat(const std::string& room, wire::Bytes secret, int actor) {
+    giveUpSeat(true);
+    seat = Seat{.room = {.name = room}, .actor = actor, .secret = std::move(secret)};
+    openLink(State::Rejoining);
+}
+
 void RoomClient::disconnect() {
     giveUpSeat(true);
     if (link) closeLink(DisconnectCause::Requested);

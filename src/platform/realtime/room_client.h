@@ -44,6 +44,8 @@ public:
     bool reconnect();
     // Only with a seat that the client is not on, or on its way to.
     bool reconnectAndRejoin();
+    // Takes a seat that this client never knew, as after another launch, and is sent the room's whole stream.
+    void rejoinSeat(const std::string& room, wire::Bytes secret, int actor);
     // Leaves the room, keeping the seat reserved, and hangs up with the cause Requested.
     void disconnect();
 
@@ -62,6 +64,8 @@ public:
     const wire::Room* room() const { return seat ? &seat->room : nullptr; }
     // 0 without a room.
     int localActor() const { return seat ? seat->actor : 0; }
+    // What proves the right to this player's seat; empty without a room.
+    wire::Bytes seatSecret() const { return seat ? seat->secret : wire::Bytes(); }
     // Null when the room has no such player.
     const wire::Player* player(int actor) const;
     // The calls of the room up to this serial were made before this player first came in, and kept for latecomers.
