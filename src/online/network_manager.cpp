@@ -19,6 +19,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace kestrava {
@@ -442,7 +443,14 @@ void NetworkManager::waitForOpponent() {
     }
     const auto away = Clock::now() - *opponentAwaySince;
     if (away <= opponentAbsence) return;
-    const auto left = std::max<std::int64_t>(0, std::chrono::ceil<std::chrono::seconds>(reconnectLimit - away).count());
+    auto left = std::max<std::int64_t>(0, std::chrono::ceil<std::chrono::seconds>(reconnectLimit - away).count());
+    // On their own turn, their clock may run out first.
+    const bool opponentIsWhite = !GameManager::WhiteSide;
+    const Verdict* verdict = board->onlineVerdict();
+    if (verdict && verdict->whiteToMove == opponentIsWhite) {
+        if (const auto clock = board->onlineTimeLeft(opponentIsWhite))
+            left = std::min(left, static_cast<std::int64_t>(std::ceil(*clock)));
+    }
     const std::string text =
         left > 0 ? fmt::format("Your opponent has lost the connection. Waiting for them to return…\nThey lose the "
                                "battle in {}:{:02} unless they are back.",
