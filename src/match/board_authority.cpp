@@ -66,6 +66,14 @@ std::optional<double> cgChessBoardScript::onlineTimeLeft(bool white) const {
     return static_cast<double>(left) / 1000.0;
 }
 
+bool cgChessBoardScript::onlineFlagFell() const {
+    const Verdict* verdict = onlineVerdict();
+    if (!verdict) return false;
+    if (verdict->end) return decidedByTime(verdict->end->reason);
+    const std::optional<double> left = onlineTimeLeft(whiteTurnToMove);
+    return verdict->whiteToMove == whiteTurnToMove && left && *left <= 0;
+}
+
 bool cgChessBoardScript::endedBefore(std::int32_t serial) const {
     const Verdict* verdict = onlineVerdict();
     if (!verdict || !verdict->end || serial == 0) return false;

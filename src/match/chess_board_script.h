@@ -152,6 +152,8 @@ public:
     const Verdict* onlineVerdict() const;
     // Seconds on that side's clock by the room's time now; none offline.
     std::optional<double> onlineTimeLeft(bool white) const;
+    // The flag of the side to move has fallen by the room's time: its move would come too late.
+    bool onlineFlagFell() const;
     // Once a frame: says when this side may move, claims a fallen flag or an absence, and books an end that the stream
     // has decided once every call before it has run here.
     void settleOnline();
