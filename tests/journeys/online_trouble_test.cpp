@@ -689,5 +689,24 @@ TEST_F(OnlineTrouble, APlayerWhoClosesTheGameOnALostLineLearnsTheResultAtTheNext
     EXPECT_EQ(aikosHistory(), "\"[1]\"");
 }
 
+// The server starts again while both are in the battle: it has lost the room, and the battle counts for neither, on
+// the device that was there and on the one that comes back in a later launch.
+TEST_F(OnlineTrouble, OnlyABattleThatTheServerLostCountsForNeither) {
+    meetAtTheBeach();
+    play({true, "e2", "e4"});
+    aikosLine.cut();
+    waitUntil(
+        {kenji, aiko}, [&] { return aiko->sees("The connection is lost"); }, patience);
+    aikos.reset();
+    server.restart();
+    kenji->waitFor("It counts for neither of you", minuteAndMore);
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+
+    aikosLine.restore();
+    relaunchAiko();
+    aiko->waitFor("Your last online battle was lost by the server", patience);
+    EXPECT_EQ(aikosHistory(), "\"[]\"");
+}
+
 } // namespace
 } // namespace kestrava
