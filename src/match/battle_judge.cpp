@@ -63,7 +63,7 @@ std::optional<MoveCall> moveCall(const wire::CallRelayed& entry) {
 class Judge {
 public:
     explicit Judge(const BattleTerms& terms) : terms(terms) {
-        verdict.allowance = terms.allowance;
+        verdict.allowance = terms.walkAllowance;
         verdict.absenceLimit = terms.absenceLimit;
         verdict.left.fill(startingTime(terms.mode));
     }
@@ -121,7 +121,7 @@ private:
         if (entry.name == turnBeginsCall) {
             const auto moves = argument<std::int32_t>(entry, 0);
             if (senderToMove && moves == verdict.moves && !verdict.turnBegan && !verdict.promotionPending)
-                verdict.turnBegan = std::min<std::int64_t>(entry.stamp, verdict.turnBefore + terms.allowance);
+                verdict.turnBegan = std::min<std::int64_t>(entry.stamp, verdict.turnBefore + verdict.allowance);
         } else if (const auto call = moveCall(entry)) {
             if (senderToMove && !verdict.promotionPending) move(entry, *call);
         } else if (entry.name == "SetPromotionChoosing") {
@@ -198,6 +198,7 @@ private:
         verdict.whiteToMove = board.WhiteTurnToMove();
         verdict.turnBefore = entry.stamp;
         verdict.turnBegan.reset();
+        verdict.allowance = move->capturedType != chess::empty ? terms.allowance : terms.walkAllowance;
         if (terms.mode == Mode::Classic) verdict.left.fill(startingTime(Mode::Classic));
         if (terms.mode == Mode::Bullet52) verdict.left.at(moverIsWhite ? 0 : 1) += increment;
 

@@ -24,8 +24,10 @@ struct BattleTerms {
     int blackActor = 2;
     // The entries up to this serial were made before both players were in the room, and count for nothing.
     std::int32_t openingSerial = 0;
-    // Milliseconds of the service's time. The allowance covers the longest walk and cinematic of a turn.
+    // Milliseconds of the service's time. The allowances cover the longest walk and cinematic of a turn: of a capture,
+    // and of any other move (and of the set-up, before the first).
     std::int64_t allowance = 20'000;
+    std::int64_t walkAllowance = 6'000;
     std::int64_t absenceLimit = 60'000;
 };
 
@@ -55,6 +57,7 @@ struct Verdict {
     // Players whose line is lost, since when.
     std::map<int, std::int64_t> awaySince;
     std::optional<BattleEnd> end;
+    // Of this turn.
     std::int64_t allowance = 0;
     std::int64_t absenceLimit = 0;
 

@@ -86,14 +86,18 @@ TEST(BattleJudge, FindsTheSameEndForEveryoneWhoReadsTheStream) {
          BattleEnd{4, Winner::Black, EndReason::Time}},
         {"an early claim decides nothing", Mode::Classic, started({begins(1000, white, 0), claim(60'999, black)}),
          std::nullopt},
-        {"a withheld TurnBegins gains the allowance and no more", Mode::Classic,
-         started({move(79'999, white, "e2", "e4"), begins(80'000, black, 1), claim(140'000, white)}),
+        {"a withheld TurnBegins gains the walk's allowance and no more", Mode::Classic,
+         started({move(65'999, white, "e2", "e4"), begins(80'000, black, 1), claim(131'999, white)}),
          BattleEnd{5, Winner::White, EndReason::Time}},
         {"a late TurnBegins gains the allowance and no more", Mode::Classic,
-         started({begins(50'000, white, 0), move(80'000, white, "e2", "e4")}),
+         started({begins(50'000, white, 0), move(66'000, white, "e2", "e4")}),
          BattleEnd{4, Winner::Black, EndReason::Time}},
+        {"after a capture, the allowance of its cinematic", Mode::Classic,
+         started({move(100, white, "e2", "e4"), move(200, black, "d7", "d5"), move(300, white, "e4", "d5"),
+                  claim(80'299, white), claim(80'300, white)}),
+         BattleEnd{7, Winner::White, EndReason::Time}},
         {"the opponent cannot start my turn", Mode::Classic,
-         started({begins(20, black, 0), move(70'000, white, "e2", "e4")}), std::nullopt},
+         started({begins(20, black, 0), move(65'000, white, "e2", "e4")}), std::nullopt},
         {"the mover's 20 s cut on its own turn costs it 20 s and no more", Mode::Classic,
          started({begins(1000, white, 0), lost(2000, white), back(22'000, white), move(60'000, white, "e2", "e4")}),
          std::nullopt},
@@ -163,9 +167,9 @@ TEST(BattleJudge, KeepsEachSidesTimeFromTheStamps) {
     // Until the mover says it may move, its time starts at the end of the allowance.
     const auto waiting = streamOf(started({begins(1000, white, 0), move(4000, white, "e2", "e4"), lost(5000, black)}));
     const Verdict away = judgeBattle(waiting, {.mode = Mode::Classic});
-    EXPECT_EQ(away.timeLeft(false, 20'000), 60'000);
-    EXPECT_EQ(away.timeLeft(false, 34'000), 50'000);
-    EXPECT_EQ(away.nextDeadline(), 65'000); // the absence comes before the flag at 84 s
+    EXPECT_EQ(away.timeLeft(false, 10'000), 60'000);
+    EXPECT_EQ(away.timeLeft(false, 34'000), 36'000);
+    EXPECT_EQ(away.nextDeadline(), 65'000); // the absence comes before the flag at 70 s
 }
 
 TEST(BattleJudge, APromotionsTimeRunsToItsChoice) {
