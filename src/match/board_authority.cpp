@@ -77,9 +77,8 @@ bool cgChessBoardScript::onlineFlagFell() const {
 bool cgChessBoardScript::endedBefore(std::int32_t serial) const {
     const Verdict* verdict = onlineVerdict();
     if (!verdict || !verdict->end || serial == 0) return false;
-    const BattleEnd& end = *verdict->end;
-    // The deciding call itself runs when it is a move that mates, a concession or an acceptance.
-    return serial > end.serial || (serial == end.serial && decidedByTime(end.reason));
+    // The board meets every other end itself, in its turn, and after it drops everything.
+    return decidedByTime(verdict->end->reason) && serial >= verdict->end->serial;
 }
 
 void cgChessBoardScript::settleOnline() {
@@ -89,10 +88,12 @@ void cgChessBoardScript::settleOnline() {
     RoomClient& client = networkManager->client();
 
     if (verdict->end) {
-        // Only what the stream decided by time waits here; the board meets every other end itself, in its turn.
-        if (!decidedByTime(verdict->end->reason)) return;
+        // What the stream decided by time waits here, and so does the acceptance of a draw made here, which counts
+        // only if no flag had fallen before it reached the room. The board meets every other end itself, in its turn.
+        const EndReason reason = verdict->end->reason;
+        if (!decidedByTime(reason) && reason != EndReason::Agreement) return;
         const wire::CallRelayed* next = client.nextCall();
-        const bool allBeforeRan = !next || next->serial >= verdict->end->serial;
+        const bool allBeforeRan = !next || next->serial > verdict->end->serial;
         if (allBeforeRan && (!turnUnderWay() || promotionPending())) book(*verdict->end);
         return;
     }
@@ -117,6 +118,11 @@ void cgChessBoardScript::settleOnline() {
 void cgChessBoardScript::book(const BattleEnd& end) {
     endReason = reasonText(end);
     Log::debug("The stream decided the battle at {}: {}", end.serial, endReason);
+    if (end.reason == EndReason::Agreement) {
+        remote = {};
+        if (endBattle(BattleResult::Tie) && menuController) menuController->MultiplayerOpenDrawScreen();
+        return;
+    }
     _gameOver(end.winner == Winner::White, end.winner == Winner::Black);
 }
 

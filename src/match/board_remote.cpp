@@ -196,6 +196,8 @@ void cgChessBoardScript::listenForOffers(RemoteCallView& view, const std::functi
         view, self, "RPC_OpenOfferDrawScreen",
         [self](int) {
             cgChessBoardScript& board = *self;
+            // Our own acceptance is booked once the room has it (board_authority.cpp): a flag may fall before.
+            if (board.remoteCallView->runningCallSerial() == 0) return;
             board.remote = {};
             if (!board.endBattle(BattleResult::Tie)) return;
             board.endReason = "Drawn by agreement";
