@@ -18,7 +18,7 @@ constexpr std::int32_t nobody = 0;
 
 } // namespace
 
-HostedRoom::HostedRoom(Transport& transport, std::string name, wire::RoomOptions roomOptions)
+HostedRoom::HostedRoom(Transport& transport, std::string name, wire::RoomOptions roomOptions, Instant madeAt)
     : transport(transport),
       options(std::move(roomOptions)),
       lobbyListing{.name = std::move(name),
@@ -26,7 +26,8 @@ HostedRoom::HostedRoom(Transport& transport, std::string name, wire::RoomOptions
                    .open = options.open,
                    .maxPlayers = options.maxPlayers,
                    .playerTimeToLive = options.playerTimeToLive,
-                   .emptyRoomTimeToLive = options.emptyRoomTimeToLive} {
+                   .emptyRoomTimeToLive = options.emptyRoomTimeToLive},
+      madeAt(madeAt) {
     for (const auto& key : options.lobbyKeys) {
         if (const auto found = options.properties.find(key); found != options.properties.end())
             lobbyListing.properties.insert(*found);
@@ -53,30 +54,48 @@ HostedRoom::Seat* HostedRoom::seatWithSecret(const wire::Bytes& secret) {
     return found == seats.end() ? nullptr : &*found;
 }
 
-void HostedRoom::admit(ClientId client, wire::Properties properties) {
+void HostedRoom::admit(ClientId client, wire::Properties properties, Instant now) {
     Seat& seat = seats.emplace_back(Seat{.player = {.actor = ++lastActor, .properties = std::move(properties)},
                                          .secret = wire::Bytes(secretBytes),
                                          .client = client});
     randombytes_buf(seat.secret.data(), seat.secret.size());
-    greet(seat, 0);
+    greet(seat, 0, now);
     tellOthers(seat.player.actor, wire::PlayerEntered{seat.player});
 }
 
-void HostedRoom::readmit(Seat& seat, ClientId client, std::int32_t lastSerialSeen) {
+void HostedRoom::readmit(Seat& seat, ClientId client, std::int32_t lastSerialSeen, Instant now) {
     seat.client = client;
     const bool wasActive = std::exchange(seat.player.active, true);
-    greet(seat, lastSerialSeen);
+    // Written first, so that the returning player reads it in the stream too.
+    if (!wasActive) note(seat, wire::lineBackEntry, now);
+    greet(seat, lastSerialSeen, now);
     if (!wasActive) tellOthers(seat.player.actor, wire::PlayerReturned{seat.player.actor});
 }
 
-void HostedRoom::greet(const Seat& seat, std::int32_t lastSerialSeen) {
+void HostedRoom::greet(const Seat& seat, std::int32_t lastSerialSeen, Instant now) {
     wire::Room room{.name = lobbyListing.name, .options = options};
     for (const Seat& each : seats) room.players.push_back(each.player);
-    transport.send(*seat.client, wire::RoomJoined{std::move(room), seat.player.actor, seat.secret, lastSerial});
+    transport.send(*seat.client,
+                   wire::RoomJoined{std::move(room), seat.player.actor, seat.secret, lastSerial, stampAt(now)});
 
     for (const auto& call : keptCalls) {
-        if (call.serial > lastSerialSeen && call.sender != seat.player.actor) transport.send(*seat.client, call);
+        if (call.serial > lastSerialSeen) transport.send(*seat.client, call);
     }
+}
+
+std::int32_t HostedRoom::stampAt(Instant now) const {
+    const auto time = std::chrono::duration_cast<std::chrono::milliseconds>(now - madeAt).count();
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(time, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+void HostedRoom::note(Seat& seat, const char* entry, Instant now) {
+    wire::CallRelayed noted{lastSerial + 1, wire::serviceActor, entry, {{seat.player.actor}}, stampAt(now), true};
+    const std::size_t size = wire::encodeNotice(noted).size();
+    if (seat.keptBytes + size > maxKeptBytesPerSeat || lastSerial == std::numeric_limits<std::int32_t>::max()) return;
+    ++lastSerial;
+    seat.keptBytes += size;
+    tellOthers(seat.player.actor, noted);
+    keptCalls.push_back(std::move(noted));
 }
 
 void HostedRoom::vacate(Seat& seat, bool keepSeat, Instant now) {
@@ -87,7 +106,13 @@ void HostedRoom::vacate(Seat& seat, bool keepSeat, Instant now) {
     if (seat.client) lastVacatedAt = seat.vacatedAt = now;
     seat.client.reset();
     seat.player.active = false;
-    if (!keepSeat) std::erase_if(seats, [&](const Seat& each) { return each.player.actor == actor; });
+    if (keepSeat) {
+        note(seat, wire::lineLostEntry, now);
+    } else {
+        // The entry outlives the seat, for whoever returns to the room.
+        note(seat, wire::seatGivenUpEntry, now);
+        std::erase_if(seats, [&](const Seat& each) { return each.player.actor == actor; });
+    }
     tellOthers(actor, wire::PlayerLeft{actor, keepSeat});
 }
 
@@ -97,23 +122,26 @@ void HostedRoom::setOpen(bool open) {
     tellOthers(nobody, wire::RoomOpenChanged{open});
 }
 
-bool HostedRoom::relay(Seat& sender, const wire::Call& call) {
+bool HostedRoom::relay(Seat& sender, const wire::Call& call, Instant now) {
     if (call.number <= sender.lastCallNumber) return true;
     const std::size_t size = wire::encodeRequest(call).size();
     if (size > wire::maxCallBytes || (call.kept && sender.keptBytes + size > maxKeptBytesPerSeat)) return false;
     if (lastSerial == std::numeric_limits<std::int32_t>::max()) return false;
 
     sender.lastCallNumber = call.number;
-    wire::CallRelayed relayed{++lastSerial, sender.player.actor, call.name, call.arguments};
+    wire::CallRelayed relayed{++lastSerial, sender.player.actor, call.name, call.arguments, stampAt(now), call.kept};
     tellOthers(relayed.sender, relayed);
     if (call.kept) {
+        if (sender.client) transport.send(*sender.client, relayed);
+        holdsCalls = true;
         sender.keptBytes += size;
         keptCalls.push_back(std::move(relayed));
     }
     return true;
 }
 
-bool HostedRoom::expire(Instant now, std::chrono::milliseconds longestEmptyTime) {
+bool HostedRoom::expire(Instant now, std::chrono::milliseconds longestEmptyTime,
+                        std::chrono::milliseconds absentSeatTime) {
     using std::chrono::milliseconds;
     if (options.playerTimeToLive > 0) {
         for (auto index = std::ssize(seats) - 1; index >= 0; --index) {
@@ -124,6 +152,8 @@ bool HostedRoom::expire(Instant now, std::chrono::milliseconds longestEmptyTime)
     }
     if (options.emptyRoomTimeToLive >= 0)
         longestEmptyTime = std::min(longestEmptyTime, milliseconds(options.emptyRoomTimeToLive));
+    // A room with calls and a seat still kept holds a battle whose absent player has yet to learn its end.
+    if (holdsCalls && !seats.empty()) longestEmptyTime = std::max(longestEmptyTime, absentSeatTime);
     // Nobody can enter a room that has no seat left to retake.
     return seats.empty() || (isDeserted() && now - lastVacatedAt >= longestEmptyTime);
 }

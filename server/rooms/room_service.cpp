@@ -2,6 +2,8 @@
 
 #include "wire/codec.h"
 
+#include <sodium.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -92,6 +94,10 @@ RoomLimits RoomLimits::forConnectionsPerAddress(std::size_t connections) {
     return limits;
 }
 
+RoomService::RoomService(Transport& transport, RoomLimits limits) : transport(transport), limits(limits), boot(8) {
+    randombytes_buf(boot.data(), boot.size());
+}
+
 void RoomService::advanceTo(Instant time) {
     now = time;
     if (now < nextSweep) return;
@@ -99,7 +105,7 @@ void RoomService::advanceTo(Instant time) {
 
     for (auto& [name, entry] : rooms) hangUpOnSilentWaiters(entry);
     for (auto entry = rooms.begin(); entry != rooms.end();) {
-        if (entry->second.room.expire(now, limits.emptyRoomTime)) {
+        if (entry->second.room.expire(now, limits.emptyRoomTime, limits.absentSeatTime)) {
             uncharge(entry->second);
             entry = rooms.erase(entry);
         } else {
@@ -143,7 +149,7 @@ void RoomService::disconnected(ClientId id) {
 bool RoomService::handle(Client& client, wire::Hello& request) {
     if (request.version != wire::protocolVersion || request.region.size() > wire::maxNameLength) return false;
     client.region = request.region;
-    transport.send(client.id, wire::Welcome{});
+    transport.send(client.id, wire::Welcome{boot});
     return true;
 }
 
@@ -185,12 +191,12 @@ bool RoomService::handle(Client& client, wire::CreateRoom& request) {
     Entry& entry = rooms
                        .emplace(request.name, Entry{.lobby = {*client.region, request.lobby},
                                                     .ordinal = ++lastOrdinal,
-                                                    .room = {transport, request.name, std::move(request.options)},
+                                                    .room = {transport, request.name, std::move(request.options), now},
                                                     .creator = client.address,
                                                     .optionBytes = optionBytes})
                        .first->second;
     moveInto(client, entry);
-    entry.room.admit(client.id, std::move(request.playerProperties));
+    entry.room.admit(client.id, std::move(request.playerProperties), now);
     entry.owners[entry.room.seatOf(client.id)->player.actor] = {client.address, propertyBytes};
     settle(entry);
     return true;
@@ -205,7 +211,7 @@ bool RoomService::handle(Client& client, wire::JoinRoom& request) {
     const std::size_t propertyBytes = bytesOf(request.playerProperties);
     if (const auto why = crowded(client, propertyBytes, false)) return refuse(client, *why);
     moveInto(client, *entry);
-    entry->room.admit(client.id, std::move(request.playerProperties));
+    entry->room.admit(client.id, std::move(request.playerProperties), now);
     entry->owners[entry->room.seatOf(client.id)->player.actor] = {client.address, propertyBytes};
     settle(*entry);
     return true;
@@ -224,7 +230,7 @@ bool RoomService::handle(Client& client, wire::RejoinRoom& request) {
         drop(*seat->client);
     }
     moveInto(client, *entry);
-    entry->room.readmit(*seat, client.id, request.lastSerial);
+    entry->room.readmit(*seat, client.id, request.lastSerial, now);
     if (!relayAll(*entry, *seat, request.unconfirmedCalls)) return false;
     transport.send(client.id, wire::CallConfirmed{seat->lastCallNumber});
     return true;
@@ -308,7 +314,7 @@ bool RoomService::mayKeep(const Entry& entry, const HostedRoom::Seat& seat, cons
 
 bool RoomService::relay(Entry& entry, HostedRoom::Seat& seat, const wire::Call& call) {
     const bool kept = call.kept && call.number > seat.lastCallNumber;
-    if (!mayKeep(entry, seat, call) || !entry.room.relay(seat, call)) return false;
+    if (!mayKeep(entry, seat, call) || !entry.room.relay(seat, call, now)) return false;
     if (!kept) return true;
     // Each call's bytes count before the next is weighed.
     entry.owners[seat.player.actor].keptBytes += bytesOf(call);

@@ -14,6 +14,9 @@ struct RoomLimits {
     std::size_t rooms = 8192;
     std::size_t roomsInList = 100;
     std::chrono::milliseconds emptyRoomTime = std::chrono::minutes(5);
+    // How long a room in which nobody is present is held while a seat in it is kept for a player who is away, so that
+    // the player can come back, even in another launch, and learn how the battle ended.
+    std::chrono::milliseconds absentSeatTime = std::chrono::hours(1);
     // A client says hello as soon as it has connected; one that does not is dropped after this long.
     std::chrono::milliseconds greetingTime = std::chrono::seconds(5);
     // A request costs one credit, and one more for each full KiB.
@@ -52,7 +55,7 @@ struct AddressShare {
 
 class RoomService {
 public:
-    explicit RoomService(Transport& transport, RoomLimits limits = {}) : transport(transport), limits(limits) {}
+    explicit RoomService(Transport& transport, RoomLimits limits = {});
 
     // Sets the time of what follows, and clears away what has expired. Call it often.
     void advanceTo(Instant time);
@@ -154,6 +157,7 @@ private:
     std::unordered_map<Address, AddressShare> shares;
     AddressShare total;
     std::uint64_t lastOrdinal = 0;
+    wire::Bytes boot;
     Instant now;
     Instant nextSweep;
 };

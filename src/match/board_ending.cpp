@@ -41,7 +41,8 @@ void cgChessBoardScript::_checkGameOver() {
 }
 
 void cgChessBoardScript::OnTimeOut() {
-    if (_gameEnded) return;
+    // Online, the room's stream tells whose flag fell (board_authority.cpp).
+    if (_gameEnded || online()) return;
     endReason = whiteTurnToMove ? "White ran out of time" : "Black ran out of time";
     _gameOver(!whiteTurnToMove, whiteTurnToMove);
 }

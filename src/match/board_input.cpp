@@ -149,6 +149,8 @@ Ref<cgSquareScript> cgChessBoardScript::_findSquareAt(vec3 point) const {
 
 MovePtr cgChessBoardScript::moveOfDrop() {
     if (!_downPiece || !playerCanMove() || turnUnderWay()) return {};
+    // Online, a move after the flag fell would only be void.
+    if (online() && onlineFlagFell()) return {};
     const Ref<cgSquareScript> target = _findSquareAt(_downPiece->object().position());
     MovePtr found;
     for (const MovePtr& move : _abstractBoard->findStrictLegalMoves(whiteTurnToMove)) {

@@ -196,12 +196,17 @@ void cgChessBoardScript::listenForOffers(RemoteCallView& view, const std::functi
         view, self, "RPC_OpenOfferDrawScreen",
         [self](int) {
             cgChessBoardScript& board = *self;
+            // Our own acceptance is booked once the room has it (board_authority.cpp): a flag may fall before.
+            if (board.remoteCallView->runningCallSerial() == 0) return;
             board.remote = {};
             if (!board.endBattle(BattleResult::Tie)) return;
             board.endReason = "Drawn by agreement";
             if (board.menuController) board.menuController->MultiplayerOpenDrawScreen();
         },
         afterTheTurn);
+    // What these carry is read from the room's stream (board_authority.cpp).
+    receiveCounted<std::int32_t>(view, self, turnBeginsCall, [](int, std::int32_t) {});
+    receiveCounted<>(view, self, claimTimeCall, [](int) {});
     receiveCounted<>(
         view, self, "RPC_OpenOfferDrawRefused",
         [self](int) {
@@ -238,7 +243,7 @@ const char* cgChessBoardScript::whyDroppedNow(std::string_view call, int actor) 
     const MatchMoment moment{
         .setUp = networkManager && networkManager->matchSetUp(),
         .madeBeforeArrival = remoteCallView && remoteCallView->callPredatesArrival(),
-        .over = _gameEnded,
+        .over = _gameEnded || (remoteCallView && endedBefore(remoteCallView->runningCallSerial())),
         .underWay = _abstractBoard && (!GetMoves().empty() || turnUnderWay()),
         .senderToMove = _abstractBoard && senderIsWhite == _abstractBoard->WhiteTurnToMove(),
         .promotionPending = promotionPending(),

@@ -44,6 +44,7 @@ void cgChessBoardScript::onFrame() {
     retireDeadPieces();
     readPointer();
     readShortcuts();
+    if (online()) settleOnline();
 }
 
 void cgChessBoardScript::start(const BoardPtr& customBoard, BoardMode mode) {

@@ -4,6 +4,7 @@
 
 #include "chess/notation.h"
 #include "chess/piece.h"
+#include "match/battle_judge.h"
 #include "match/engine_desk.h"
 #include "platform/core/event.h"
 #include "platform/core/math.h"
@@ -150,6 +151,24 @@ public:
     // Why that call of that player would be dropped at this moment, or null when it counts.
     const char* whyDroppedNow(std::string_view call, int actor) const;
 
+    // ---- Online time and ends (board_authority.cpp). The room's stream decides both, on each device alike.
+
+    // The verdict over the stream as this device knows it; null before the match is set up.
+    const Verdict* onlineVerdict() const;
+    // Seconds on that side's clock by the room's time now; none offline.
+    std::optional<double> onlineTimeLeft(bool white) const;
+    // The flag of the side to move has fallen by the room's time: its move would come too late.
+    bool onlineFlagFell() const;
+    // Once a frame: says when this side may move, claims a fallen flag or an absence, and books an end that the stream
+    // has decided once every call before it has run here.
+    void settleOnline();
+    // The room is gone. From the service that held it, the player was away for longer than it keeps a room: a loss,
+    // unless the stream known here tells of another end. From another start of the service, the battle is lost to
+    // both.
+    void settleWithoutRoom(bool sameService);
+    // This player gives the seat up while the battle goes on: a loss.
+    void leaveBattle();
+
     // ---- For the developer's plain board (standalone.cpp)
 
     void ResetBoard();
@@ -255,7 +274,18 @@ private:
         // How many moves a side had made when its last offer was refused: it may offer again after its next one.
         int ourMovesAtRefusal = -1;
         int theirMovesAtRefusal = -1;
+        int turnBeginsSentFor = -1;            // the number of moves at our last TurnBegins
+        std::optional<std::int64_t> lastClaim; // the room's time
     };
+    // Whether the end that the stream has decided keeps this call, of that serial, from running.
+    bool endedBefore(std::int32_t serial) const;
+    void book(const BattleEnd& end);
+    // The verdict over the stream's first `judged` entries.
+    struct JudgedStream {
+        std::optional<Verdict> verdict;
+        std::size_t judged = 0;
+    };
+    mutable JudgedStream judgedStream;
     void sendMove(const MovePtr& move);
     void CreateRPCMove(const cgSimpleMove& move);
     void receiveMove(int sender, const MovePtr& move, int fatalityIndex);

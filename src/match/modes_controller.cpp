@@ -2,7 +2,6 @@
 
 #include "match/chess_board_script.h"
 #include "match/global_events.h"
-#include "online/network_manager.h"
 #include "platform/core/frame.h"
 #include "platform/core/game_clock.h"
 #include "platform/core/log.h"
@@ -112,6 +111,8 @@ bool ModesController::ownIsWhite() const {
 }
 
 double ModesController::timeLeft(bool white) const {
+    // Online, both devices show the clocks that the room's stream holds, by their estimate of the room's time.
+    if (const std::optional<double> online = game->onlineTimeLeft(white)) return *online;
     const std::size_t clock = clockOf(white);
     double left = _left.at(clock);
     if (_counting && clockOf(*_counting) == clock) left -= GameClock::now() - _countingSince;
@@ -126,8 +127,7 @@ std::int64_t ModesController::PlayTime() const {
 
 // Nobody may move while a figure walks, while the game is over, or while an online match waits for a lost player.
 bool ModesController::mayCount() const {
-    const bool waiting = game->networkManager && game->networkManager->waitingForPlayer();
-    return _currentRoutine.running() && _isNeedToCount && !game->gameEnded() && !waiting;
+    return _currentRoutine.running() && _isNeedToCount && !game->gameEnded();
 }
 
 void ModesController::standStill() {
@@ -204,7 +204,8 @@ void ModesController::show() {
 }
 
 Routine ModesController::countDown() {
-    co_await until([this] { return _counting && timeLeft(*_counting) <= rounding; });
+    // Online, no device calls a time-out by itself: the stream does.
+    co_await until([this] { return _counting && !game->online() && timeLeft(*_counting) <= rounding; });
     standStill();
     show();
     GlobalEvents::TimeIsOut.raise();

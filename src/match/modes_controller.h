@@ -1,6 +1,6 @@
 // ModesController: the five clock modes and the match's clocks. A side's clock runs from the moment that side may move
-// to the moment its figure starts to walk, and stands still while figures walk and fight and while an online match
-// waits for a player whose line is lost.
+// to the moment its figure starts to walk, and stands still while figures walk and fight. Online it shows the clocks
+// of the room's stream instead, which run in the room's time whoever's line is down (docs/online.md).
 #pragma once
 
 #include "platform/core/component.h"

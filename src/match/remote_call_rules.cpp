@@ -41,6 +41,8 @@ constexpr std::array rules{
     Rule{"RPC_OpenOfferDrawScreen", true, OfferToSender},
     Rule{"RPC_OpenOfferDrawRefused", false, OfferToSender},
     Rule{"RPC_OpenVictoryScreen", false, Nothing},
+    Rule{"TurnBegins", false, ToMove},
+    Rule{"ClaimTime", false, Nothing},
 };
 
 } // namespace

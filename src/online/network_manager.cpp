@@ -7,6 +7,7 @@
 #include "match/menu_controller.h"
 #include "match/modes_controller.h"
 #include "online/player_properties.h"
+#include "online/unsettled_battle.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/realtime/values.h"
@@ -19,6 +20,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace kestrava {
@@ -34,7 +36,6 @@ constexpr auto searchPause = 1s;
 constexpr auto opponentAbsence = 3s;
 constexpr const char* lostBattle =
     "The battle could not be resumed: the server no longer holds it. It counts for neither of you.";
-constexpr const char* opponentLeft = "Your opponent has left the battle. It counts for neither of you.";
 
 // What the search says beside its time when the service has no room for one more.
 const char* troubleOf(wire::Refusal reason) {
@@ -77,7 +78,9 @@ void NetworkManager::onCreate() {
 }
 
 void NetworkManager::onDestroy() {
-    // Whoever walks away from a search or a match frees the seat, so that the other player is not left waiting.
+    // Whoever walks away from a search or a match frees the seat, so that the other player is not left waiting. Walking
+    // away from a battle loses it.
+    if (matchUnderWay && board) board->leaveBattle();
     if (client().room() || client().state() == State::JoiningRoom) client().leaveRoom(false);
     isReconnected = false;
 }
@@ -149,11 +152,14 @@ void NetworkManager::CreateRoom() {
 }
 
 void NetworkManager::LeaveRoom() {
+    // The result is booked.
+    if (matchUnderWay && PlayerData::Account) UnsettledBattle::forget(PlayerData::Account->AccountIndex);
     setActive(looking_random_player_panel, false);
     wasInRoom = connectPressed = searchWanted = false;
     outage.reset();
     hideNotice();
-    if (client().room()) client().leaveRoom(true);
+    // The battle is over: the room need not be held for this player.
+    if (client().room()) client().leaveRoom(false);
     isReconnected = false;
 }
 
@@ -298,8 +304,9 @@ void NetworkManager::lookAgainAfterAbsence() {
 void NetworkManager::opponentAsFoundAgain() {
     if (board && board->gameEnded()) return;
     const wire::Player* enemy = EnemyPlayer();
+    // An opponent who has left lost the battle by it: the stream tells the board.
     if (!enemy)
-        battleIsOver(opponentLeft);
+        opponentAwaySince.reset();
     else if (enemy->active)
         opponentAwaySince.reset();
     else if (!opponentAwaySince)
@@ -323,15 +330,16 @@ void NetworkManager::onPlayerLeft(int actor) {
     if (!matchUnderWay || (board && board->gameEnded())) return;
     // A player who lost the line keeps the seat; one who walked away gives it up. The last move of a game may still
     // be on its way to the board here while its player has already left, so an absence is told only if it lasts.
+    // Leaving loses the battle, as the stream tells the board.
     if (!client().player(actor))
-        battleIsOver(opponentLeft);
+        opponentAwaySince.reset();
     else if (!opponentAwaySince)
         opponentAwaySince = Clock::now();
 }
 
 void NetworkManager::onPlayerReturned(int) {
     opponentAwaySince.reset();
-    if (!outage) hideNotice();
+    setActive(opponentAwayBanner, false);
 }
 
 // ---- The set-up
@@ -346,6 +354,20 @@ void NetworkManager::setUpMatch(GameManager& manager) {
     GameManager::WhiteSide = !enemyIsWhite;
     matchUnderWay = true;
     opponentActor = enemy.actor;
+    matchBoot = client().serviceBoot();
+    // Until the result is booked here, the next launch can still learn it from the room.
+    if (PlayerData::Account && !client().room()->name.empty()) {
+        const wire::Player* own = client().player(client().localActor());
+        UnsettledBattle{.room = client().room()->name,
+                        .secret = client().seatSecret(),
+                        .actor = client().localActor(),
+                        .whiteActor = enemyIsWhite ? enemy.actor : own->actor,
+                        .blackActor = enemyIsWhite ? own->actor : enemy.actor,
+                        .mode = static_cast<int>(ModesController::CurrentMode),
+                        .openingSerial = client().arrivalSerial(),
+                        .boot = matchBoot}
+            .save(PlayerData::Account->AccountIndex);
+    }
 
     if (const Ref<BoardCreator> creator = manager.object().get<BoardCreator>())
         creator->CreateBoard(manager.firstColor->selected(), manager.secondColor->selected(), enemyIsWhite ? 1 : 2);
@@ -422,42 +444,61 @@ void NetworkManager::onFrame() {
         nextSearch = Clock::now() + searchPause * 10; // cleared by a room; renewed by a refusal
     }
     if (outage && outage->attemptPending && Clock::now() >= outage->nextAttempt) attemptReconnect();
+    if (outage && wasInRoom && matchUnderWay) tellOwnAbsence();
     if (opponentAwaySince && !outage) waitForOpponent();
+    if (!opponentAwaySince || outage) setActive(opponentAwayBanner, false);
 }
 
-// The opponent keeps the seat for as long as a player may take to bring a lost line back; the notice says how long
-// that still is. A short absence is not told, nor does it stop the clocks: a player whose game has ended, by a last
-// move still on its way or by a clock that ran out there a moment sooner, leaves the room in the same way.
+// The opponent's time runs on as if they were there, and after the minute they lose; the notice says how long that
+// still is. The room's stream decides both (board_authority.cpp). A short absence is not told: a player whose game
+// has just ended leaves the room in the same way.
 void NetworkManager::waitForOpponent() {
-    if (!board || board->gameEnded()) return opponentAwaySince.reset();
-    const auto away = Clock::now() - *opponentAwaySince;
-    if (away > reconnectLimit) {
-        Log::debug("The opponent's line has not come back in time");
-        opponentAwaySince.reset();
-        // Whoever comes back later finds the seat empty, and is told so.
-        client().leaveRoom(false);
-        return battleIsOver("Your opponent has not come back. The battle counts for neither of you.");
+    if (!board || board->gameEnded()) {
+        setActive(opponentAwayBanner, false);
+        return opponentAwaySince.reset();
     }
+    const auto away = Clock::now() - *opponentAwaySince;
     if (away <= opponentAbsence) return;
-    const auto left = std::chrono::ceil<std::chrono::seconds>(reconnectLimit - away).count();
-    // Before the first move nobody has fought: the player need not wait for an opponent who may never come back.
+    auto left = std::max<std::int64_t>(0, std::chrono::ceil<std::chrono::seconds>(reconnectLimit - away).count());
+    // On their own turn, their clock may run out first.
+    const bool opponentIsWhite = !GameManager::WhiteSide;
+    const Verdict* verdict = board->onlineVerdict();
+    if (verdict && verdict->whiteToMove == opponentIsWhite) {
+        if (const auto clock = board->onlineTimeLeft(opponentIsWhite))
+            left = std::min(left, static_cast<std::int64_t>(std::ceil(*clock)));
+    }
+    // Before the first move nobody has fought: the player may rather leave, which calls the battle off for both, and
+    // search again at once.
     const bool unfought = board->GetMoves().empty();
     const std::string text =
-        unfought ? fmt::format("Your opponent has lost the connection before the first move. Wait for them, or try "
-                               "again with another opponent: no battle has been fought.\nThe battle is called off in "
-                               "{}:{:02} unless they are back.",
+        left <= 0  ? std::string("Your opponent has not come back. The battle is yours.")
+        : unfought ? fmt::format("Your opponent has lost the connection before the first move. Wait for them, or try "
+                                 "again with another opponent: leaving now counts for neither of you.\nThey lose the "
+                                 "battle in {}:{:02} unless they are back.",
+                                 left / 60, left % 60)
+                   : fmt::format("Your opponent has lost the connection. Waiting for them to return…\nThey lose the "
+                                 "battle in {}:{:02} unless they are back.",
+                                 left / 60, left % 60);
+    if (opponentAwayNotice && opponentAwayNotice->text != text) opponentAwayNotice->text = text;
+    setActive(awayTryAgainButton, unfought && left > 0);
+    setActive(opponentAwayBanner, true);
+}
+
+// The player's time runs on while the line is down, and after the minute the battle is lost.
+void NetworkManager::tellOwnAbsence() {
+    if (!board || board->gameEnded()) return;
+    const auto left = std::max<std::int64_t>(
+        0, std::chrono::ceil<std::chrono::seconds>(reconnectLimit - (Clock::now() - outage->since)).count());
+    const std::string text =
+        left > 0 ? fmt::format("The connection is lost. Reconnecting…\nBe back within {}:{:02}, or the battle is lost.",
                                left / 60, left % 60)
-                 : fmt::format("Your opponent has lost the connection. Waiting for them to return…\nThe battle is "
-                               "called off in {}:{:02} unless they are back.",
-                               left / 60, left % 60);
-    if (!disconnect_player_panel || !disconnect_player_panel->active() || disconnectNotice->text != text) {
-        showNotice(text, true);
-        setActive(searchAgainButton, unfought);
-    }
+                 : std::string("The connection is lost. Reconnecting…\nThe battle is lost, unless it ended before.");
+    if (!disconnectNotice || disconnectNotice->text != text) showNotice(text, true);
 }
 
 void NetworkManager::attemptReconnect() {
-    if (Clock::now() - outage->since > reconnectLimit) {
+    // A battle goes on being looked for: only the room's stream can tell how it ended.
+    if (!(wasInRoom && matchUnderWay) && Clock::now() - outage->since > reconnectLimit) {
         outage.reset();
         if (wasInRoom)
             return battleIsOver("The connection to the server is lost. The battle counts for neither of you.");
@@ -488,7 +529,8 @@ bool rejoinRather(const wire::Room& room, int localActor, int minimumTime, bool 
 void NetworkManager::CheckAndRejoin() {
     Log::debug("rejoining");
     const wire::Room* room = client().room();
-    if (skipRejoinChecks || !room ||
+    // A player who comes back to a battle always reads its room again, to learn how it stands.
+    if (skipRejoinChecks || !room || matchUnderWay ||
         rejoinRather(*room, client().localActor(), minTimeRequiredToRejoin, persistenceEnabled))
         rejoinCalled = client().reconnectAndRejoin();
     else
@@ -500,7 +542,16 @@ void NetworkManager::onRejoinRefused(wire::Refusal reason) {
     Log::debug("The rejoin was refused ({})", static_cast<int>(reason));
     rejoinCalled = false;
     outage.reset();
-    if (matchUnderWay) return battleIsOver(lostBattle);
+    if (matchUnderWay) {
+        hideNotice();
+        const bool sameService = !matchBoot.empty() && client().serviceBoot() == matchBoot;
+        if (board) board->settleWithoutRoom(sameService);
+        if (!sameService) {
+            if (PlayerData::Account) UnsettledBattle::forget(PlayerData::Account->AccountIndex);
+            battleIsOver(lostBattle);
+        }
+        return;
+    }
     // Only a room that waited for an opponent is lost: the search goes on.
     lineIsBack();
     if (searching()) JoiningRandomRoom();

@@ -51,6 +51,8 @@ public:
     void CreateRoom();
     // At the end of a match. The seat stays reserved, so that the last calls still arrive.
     void LeaveRoom();
+    // A battle that cannot go on, or that ended without a result: its clock stops, and the player is told why.
+    void battleIsOver(const std::string& why);
     // The first other player of the room; null while alone.
     const wire::Player* EnemyPlayer() const;
     void SetRoomsSearchingOptions(int sceneIndex) { environment_scene_id = sceneIndex; }
@@ -68,20 +70,23 @@ public:
     // The actor number of the opponent seated then; 0 before.
     int seatedOpponent() const { return opponentActor; }
     bool tryingToReconnect() const { return outage.has_value(); }
-    // The match cannot go on until a lost line, this player's or the opponent's, is back: no clock runs. An absence
-    // of the opponent counts only once it has lasted, for a player whose game has just ended leaves the same way.
+    // A line, this player's or the opponent's, is lost during the match. An absence of the opponent counts only once it
+    // has lasted, for a player whose game has just ended leaves the same way. The clocks run on meanwhile.
     bool waitingForPlayer() const;
 
     Ref<GameManager> game_manager;
     Ref<SceneObject> looking_random_player_panel;
     Ref<SceneObject> disconnect_player_panel;
-    Ref<Text> disconnectNotice;         // in disconnect_player_panel
-    Ref<SceneObject> reconnectingMark;  // in disconnect_player_panel, shown while there is still hope
-    Ref<SceneObject> searchAgainButton; // in disconnect_player_panel: after a search that found no server, or an
-                                        // opponent lost before the first move
-    Ref<SceneObject> opening;           // shown again when the search is called off
-    Ref<SceneObject> matchInterface;    // the players, the clock and the tools: hidden until there is an opponent
-    Ref<Text> searchTime;               // in looking_random_player_panel: how long the search has gone on
+    Ref<Text> disconnectNotice;          // in disconnect_player_panel
+    Ref<SceneObject> reconnectingMark;   // in disconnect_player_panel, shown while there is still hope
+    Ref<SceneObject> searchAgainButton;  // in disconnect_player_panel: after a search that found no server, or an
+                                         // opponent lost before the first move
+    Ref<SceneObject> opponentAwayBanner; // over the board, covering nothing: the opponent's line is lost
+    Ref<Text> opponentAwayNotice;        // in opponentAwayBanner
+    Ref<SceneObject> awayTryAgainButton; // in opponentAwayBanner, before the first move: leave and search again
+    Ref<SceneObject> opening;            // shown again when the search is called off
+    Ref<SceneObject> matchInterface;     // the players, the clock and the tools: hidden until there is an opponent
+    Ref<Text> searchTime;                // in looking_random_player_panel: how long the search has gone on
     Ref<cgChessBoardScript> board;
 
     // Real time. A line that has not come back by then is given up, and so is an opponent whose line has not.
@@ -130,9 +135,9 @@ private:
     void lookAgainAfterAbsence();
     void searchAgainSoon();
     void attemptReconnect();
+    void tellOwnAbsence();
     void lineIsBack();
     void showNotice(const std::string& text, bool hopeful);
-    void battleIsOver(const std::string& why);
     void waitForOpponent();
     void hideNotice();
 
@@ -148,6 +153,7 @@ private:
     // Why the service cannot take a room now, while it goes on refusing; null otherwise.
     const char* searchTrouble = nullptr;
     std::optional<Clock::time_point> opponentAwaySince; // the opponent's line is lost, and the seat kept
+    wire::Bytes matchBoot;                              // of the service that holds the match's room
 };
 
 } // namespace kestrava

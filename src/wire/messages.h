@@ -8,7 +8,7 @@
 
 namespace kestrava::wire {
 
-inline constexpr std::int32_t protocolVersion = 2;
+inline constexpr std::int32_t protocolVersion = 3;
 inline constexpr std::uint16_t defaultAccountsPort = 7443;
 inline constexpr std::uint16_t defaultRoomsPort = 7444;
 inline constexpr std::size_t maxRequestBytes = 256 * 1024;
@@ -16,6 +16,12 @@ inline constexpr std::size_t maxCallBytes = 1024;
 inline constexpr std::size_t maxNameLength = 64;
 inline constexpr std::int32_t maxPlayersInRoom = 8;
 inline constexpr std::int32_t unlimited = -1;
+// The sender of the entries that the service writes into a room's calls of its own.
+inline constexpr std::int32_t serviceActor = 0;
+// Those entries, each with the actor number of the seat as its one argument.
+inline constexpr const char* lineLostEntry = "PlayerLineLost";
+inline constexpr const char* lineBackEntry = "PlayerLineBack";
+inline constexpr const char* seatGivenUpEntry = "PlayerLeftSeat";
 
 // Names a record's fields, in their order on the wire.
 #define WIRE_FIELDS(...)                                                                                               \
@@ -146,7 +152,9 @@ using Request =
 // Notices, from the service to a game.
 
 struct Welcome {
-    WIRE_FIELDS()
+    // Drawn at each start of the service: a room known from another boot is lost.
+    Bytes boot;
+    WIRE_FIELDS(boot)
 };
 
 struct LobbyJoined {
@@ -165,7 +173,9 @@ struct RoomJoined {
     // The serial of the room's last call so far. A newcomer is then sent the kept calls up to it, which were all made
     // before it came in; a returning player, those that it missed.
     std::int32_t lastSerial = 0;
-    WIRE_FIELDS(room, actor, secret, lastSerial)
+    // The room's time now, in milliseconds since it was made.
+    std::int32_t stamp = 0;
+    WIRE_FIELDS(room, actor, secret, lastSerial, stamp)
 };
 
 struct RoomLeft {
@@ -213,6 +223,8 @@ struct RoomOpenChanged {
     WIRE_FIELDS(open)
 };
 
+// A call, or an entry of the service's own (sender `serviceActor`). A kept call is sent back to its sender too: that
+// tells the sender its serial and stamp.
 struct CallRelayed {
     // Counts all calls of the room from 1.
     std::int32_t serial = 0;
@@ -220,7 +232,11 @@ struct CallRelayed {
     std::int32_t sender = 0;
     std::string name;
     Values arguments;
-    WIRE_FIELDS(serial, sender, name, arguments)
+    // The room's time as the service relayed it, in milliseconds since the room was made.
+    std::int32_t stamp = 0;
+    // The room keeps it: it is part of the room's stream, which a returning player reads again.
+    bool kept = false;
+    WIRE_FIELDS(serial, sender, name, arguments, stamp, kept)
 };
 
 // The service has the sender's calls up to this number.

@@ -61,6 +61,9 @@ protected:
         return *(aiko = &aikos.emplace(aikosOptions));
     }
 
+    // Aiko closes her game, and starts it again on the same profile.
+    void relaunchAiko() { restartAiko(); }
+
     Game& startKenjiAlone() {
         seedAccount(options.dataFolder, {.ColorIndex = 0, .PlayerName = "Kenji", .AvatarId = 2});
         options.server = addressThrough(kenjisLine);
@@ -83,7 +86,12 @@ protected:
     static void search(Game& game, const std::string& clock) {
         game.tap("Opening/" + clock);
         game.tap("Opening/Battle");
-        game.waitFor("Looking for an opponent", patience);
+        // On a busy machine an opponent who waits already may be found between two looks.
+        game.waitUntil(
+            [&] {
+                return game.sees("Looking for an opponent") || game.sees("Your move") || game.sees("Opponent's move");
+            },
+            patience);
     }
 
     void waitForBoth(const std::string& kenjisWords, const std::string& aikosWords, float bound = patience) {

@@ -28,26 +28,58 @@ using testing::ElementsAre;
 
 class OnlineTrouble : public OnlineJourney {
 protected:
-    void meetAtTheBeach() {
+    // Game seconds for a wait of a minute and more in real time, however fast the game runs here.
+    static constexpr float minuteAndMore = 20 * patience;
+
+    void meetAtTheBeach(const std::string& clock = "Standard 10") {
         startBoth();
         for (Game* game : {kenji, aiko}) openBattle(*game, "Beach");
-        searchInTurn("Standard 10");
+        searchInTurn(clock);
         // Kenji's clock runs from the moment his match begins, so it is read then, whenever Aiko's begins.
         waitUntil(
             {kenji, aiko}, [&] { return kenji->sees("Aiko"); }, patience);
-        EXPECT_TRUE(kenji->sees("10:00"));
+        EXPECT_TRUE(kenji->sees(clock == "Classic" ? "01:00" : "10:00"));
         meet();
         lookFromAbove();
     }
 
     static Ref<cgChessBoardScript> board() { return findComponent<cgChessBoardScript>(); }
 
-    // A battle that nobody can go on with runs down no clock. The notice covers the rest of the screen.
+    // A battle that has ended runs down no clock. The notice covers the rest of the screen.
     static void expectTheClockStandsStill(Game& game) {
         const Ref<Text> clock = board()->modesController->timer;
         const std::string before = clock->text;
         game.wait(2.5f);
         EXPECT_EQ(clock->text, before);
+    }
+
+    // Seconds on black's clock as Kenji's device shows it.
+    static double blacksTimeAtKenjis() { return board()->modesController->timeLeft(false); }
+
+    // Until Kenji has read in the room's stream that Aiko's side may move: her turn's time runs from then.
+    void untilAikosTurnHasBegun() {
+        waitUntil(
+            {kenji, aiko},
+            [&] {
+                const Verdict* verdict = board()->onlineVerdict();
+                return verdict && !verdict->whiteToMove && verdict->turnBegan;
+            },
+            patience);
+    }
+
+    // The clock as a player sees it.
+    static std::string shownClock(Game& game) {
+        const std::string screen = game.see();
+        const auto label = screen.find("\" [Time]");
+        if (label == std::string::npos) return {};
+        const auto start = screen.rfind('"', label - 1);
+        return screen.substr(start + 1, label - start - 1);
+    }
+
+    // What a closed game saved of the account's results, once it is closed.
+    std::string aikosHistory() {
+        aikos.reset();
+        return savedHistory(aikosFolder.path()).value_or("");
     }
 
     // A room at the beach as the game makes it, for "Classic" or "Bullet 5".
@@ -109,6 +141,14 @@ private:
     void onPlayerEntered(int) override { ++newcomers; }
 };
 
+// The rogue hears Kenji's calls: those that carry the match, leaving out those that only tell the time.
+void listenTo(RoomClient& rogue, std::vector<std::string>& heard) {
+    while (rogue.nextCall()) {
+        std::string name = rogue.takeCall().name;
+        if (name != turnBeginsCall && name != claimTimeCall) heard.push_back(std::move(name));
+    }
+}
+
 wire::Values simpleMove(std::uint8_t from, std::uint8_t to) {
     using Byte = std::uint8_t;
     return {{Byte{0}}, {from}, {Byte{0}}, {false}, {Byte{1}}, {to}, {std::int32_t{0}}, {std::int32_t{-1}}};
@@ -163,21 +203,21 @@ TEST_F(OnlineTrouble, CutLinesLeaveBothBoardsAlikeAndEachResultRecordedOnce) {
     EXPECT_EQ(savedHistory(aikosFolder.path()).value_or(""), "\"[1]\"");
 }
 
-TEST_F(OnlineTrouble, APlayerWhoWalksAwayGivesUpTheSeatAndTheOtherIsTold) {
+// Leaving is no way out of a battle: it is lost, and the player who stayed has won it.
+TEST_F(OnlineTrouble, APlayerWhoWalksAwayLosesAndTheOtherWins) {
     meetAtTheBeach();
     play({true, "e2", "e4"});
     aiko->tap("Menu");
     aiko->tap("Exit");
     aiko->tap("Leave");
-    kenji->waitFor("Your opponent has left the battle", patience);
+    kenji->waitFor("Black left the battle", patience);
     expectTheClockStandsStill(*kenji);
-    kenji->tap("Main menu");
-    kenji->waitFor("Battle", patience);
-    EXPECT_TRUE(PlayerData::Account->History.empty());
+    EXPECT_THAT(PlayerData::Account->History, ElementsAre(BattleResult::Win));
+    EXPECT_EQ(aikosHistory(), "\"[1]\"");
 }
 
-// The notice of the leave went down with the line: the room as the player finds it again tells the same.
-TEST_F(OnlineTrouble, AnOpponentWhoWalksAwayWhileTheLineIsDownIsToldOnceItIsBack) {
+// The notice of the leave went down with the line: the room's stream, read again as the line is back, tells it.
+TEST_F(OnlineTrouble, AnOpponentWhoWalksAwayWhileTheLineIsDownLosesOnceItIsBack) {
     meetAtTheBeach();
     play({true, "e2", "e4"});
     const Ref<NetworkManager> network = findComponent<NetworkManager>();
@@ -188,12 +228,10 @@ TEST_F(OnlineTrouble, AnOpponentWhoWalksAwayWhileTheLineIsDownIsToldOnceItIsBack
     aiko->tap("Leave");
     aiko->waitFor("Battle", patience);
     kenjisLine.restore();
-    kenji->waitFor("Your opponent has left the battle", patience);
+    kenji->waitFor("Black left the battle", patience);
     EXPECT_FALSE(network->tryingToReconnect());
-    expectTheClockStandsStill(*kenji);
-    kenji->tap("Main menu");
-    kenji->waitFor("Battle", patience);
-    EXPECT_TRUE(PlayerData::Account->History.empty());
+    EXPECT_THAT(PlayerData::Account->History, ElementsAre(BattleResult::Win));
+    EXPECT_EQ(aikosHistory(), "\"[1]\"");
 }
 
 // Kenji's line is down for so long that the server too counts him gone, and Aiko, finding no room she may enter, makes
@@ -258,14 +296,15 @@ TEST_F(OnlineTrouble, ASearchWithoutAServerSaysSoGivesUpAndMayBeTriedAgain) {
     kenji->waitFor("Prepare for battle", patience);
 }
 
+// Nobody can tell how the battle ends while the server is away, so nothing is booked.
 TEST_F(OnlineTrouble, ADeadServerIsToldAndLeavesTheProfileAsItWas) {
     meetAtTheBeach();
     play({true, "e2", "e4"});
     findComponent<NetworkManager>()->reconnectLimit = 3s;
     server.kill();
-    waitForBoth("The connection is lost. Reconnecting", "The connection is lost. Reconnecting", patience);
-    // Kenji's game gives up sooner than Aiko's, which still tries.
-    waitForBoth("The connection to the server is lost", "The connection is lost. Reconnecting", patience);
+    waitForBoth("Be back within", "Be back within", patience);
+    // Kenji's game says sooner than Aiko's that the battle is lost unless it ended before, and both still try.
+    waitForBoth("The battle is lost, unless it ended before", "Be back within", patience);
     for (Game* game : {kenji, aiko}) {
         game->tap("Main menu");
         game->waitFor("Battle", patience);
@@ -325,7 +364,7 @@ TEST_F(OnlineTrouble, AHostilePeerAndRubbishChangeNothing) {
     kenji->tap("e5");
     std::vector<std::string> heard;
     until([&] {
-        while (rogue.nextCall()) heard.push_back(rogue.takeCall().name);
+        listenTo(rogue, heard);
         return kenji->sees("Opponent's move") && heard.size() == 2;
     });
     EXPECT_THAT(heard, ElementsAre("start", "RPC_makeSimpleMove"));
@@ -452,7 +491,7 @@ TEST_F(OnlineTrouble, MovesMadeAcrossALostLineArriveOnce) {
     std::vector<std::string> heard;
     const auto listen = [&] {
         rogue.poll();
-        while (rogue.nextCall()) heard.push_back(rogue.takeCall().name);
+        listenTo(rogue, heard);
     };
     const auto until = [&](const std::function<bool()>& condition) {
         kenji->waitUntil([&] { return listen(), condition(); }, patience);
@@ -581,82 +620,177 @@ TEST_F(OnlineTrouble, AMatchThatNeverBeganRecordsNoResult) {
     EXPECT_EQ(PlayerData::Account->PlayerStats, PlayerStats{});
 }
 
-// The opponent goes away on Kenji's turn but keeps the seat, as after a lost line. However long the wait, no clock
-// runs, so no turn runs out behind the notice; Kenji is told how long he may wait, and after that the battle counts
-// for neither.
-TEST_F(OnlineTrouble, WhileTheOpponentIsAwayNoClockRunsAndAWaitThatEndsCountsForNeither) {
+// The opponent goes away on Kenji's turn but keeps the seat, as after a lost line. Kenji's own clock runs on, and he
+// moves; then the opponent's runs, and after a minute away they have lost.
+TEST_F(OnlineTrouble, AnOpponentWhoStaysAwayForAMinuteLosesAndTheClocksRunMeanwhile) {
     RoomClient rogue;
-    meetRogue(rogue, {{"C1", {std::int32_t{1}}}}, "Classic");
+    meetRogue(rogue, {{"C1", {std::int32_t{1}}}}, "Bullet 5");
     const auto until = [&](const std::function<bool()>& condition) {
-        kenji->waitUntil([&] { return rogue.poll(), condition(); }, patience);
+        kenji->waitUntil([&] { return rogue.poll(), condition(); }, minuteAndMore);
     };
+    rogue.sendCall("start", {{wire::None{}}, {std::int32_t{5}}}, true);
     rogue.sendCall("RPC_makeSimpleMove", simpleMove(e2, e4), true);
     until([&] { return kenji->sees("Your move"); });
-    kenji->wait(5);
     rogue.leaveRoom(true);
     until([&] { return kenji->sees("Your opponent has lost the connection"); });
-    EXPECT_TRUE(kenji->sees("The battle is called off in 0:5"));
-    // However slowly the game runs here, the wait outlasts a whole turn.
-    const Ref<NetworkManager> network = findComponent<NetworkManager>();
-    network->reconnectLimit = 10min;
-
+    EXPECT_TRUE(kenji->sees("They lose the battle in 0:5"));
     const Ref<ModesController> clock = board()->modesController;
-    const std::string shown = clock->timer->text;
-    const double left = clock->timeLeft(false);
-    EXPECT_LT(left, 55.5);
-    const double since = GameClock::now();
-    until([&] { return GameClock::now() - since > 70; });
-    EXPECT_TRUE(kenji->sees("Your opponent has lost the connection"));
-    EXPECT_FALSE(board()->gameEnded());
-    EXPECT_EQ(clock->timer->text, shown);
-    EXPECT_EQ(clock->timeLeft(false), left);
+    const double before = clock->timeLeft(false);
+    const auto later = std::chrono::steady_clock::now() + 1500ms;
+    until([&] { return std::chrono::steady_clock::now() > later; });
+    EXPECT_LT(clock->timeLeft(false), before - 1); // his own, in real time however fast the game runs here
 
-    network->reconnectLimit = 1s;
-    until([&] { return kenji->sees("Your opponent has not come back"); });
-    EXPECT_TRUE(kenji->sees("The battle counts for neither of you"));
+    kenji->tap("e7");
+    kenji->tap("e5");
+    until([&] { return board()->GetMoves().size() == 2 && !board()->turnUnderWay(); });
+    until([&] { return kenji->sees("White did not come back in time"); });
+    EXPECT_TRUE(board()->gameEnded());
     expectTheClockStandsStill(*kenji);
-    kenji->tap("Main menu");
-    kenji->waitFor("Battle", patience);
-    EXPECT_TRUE(PlayerData::Account->History.empty());
-    EXPECT_EQ(PlayerData::Account->PlayerStats, PlayerStats{});
+    EXPECT_THAT(PlayerData::Account->History, ElementsAre(BattleResult::Win));
 }
 
-// Aiko's line is cut on Kenji's turn. Once Kenji is told, his clock stands still; when she is back the battle goes on.
-// Cut again for longer than Kenji waits: the battle counts for neither, and each of them is told.
-TEST_F(OnlineTrouble, AnOpponentWhoseLineIsLostCostsNobodyTheGame) {
+// Aiko's line is cut on Kenji's turn: his clock runs on, and nothing is lost by either; when she is back the battle
+// goes on.
+TEST_F(OnlineTrouble, AnOpponentWhoseLineIsLostOnMyTurnCostsMeNothing) {
     meetAtTheBeach();
     const Ref<NetworkManager> network = findComponent<NetworkManager>();
     const Ref<ModesController> clock = board()->modesController;
     aikosLine.cut();
     waitUntil(
         {kenji, aiko}, [&] { return kenji->sees("Your opponent has lost the connection"); }, patience);
-    EXPECT_TRUE(kenji->sees("The battle is called off in"));
+    EXPECT_TRUE(kenji->sees("They lose the battle in"));
     EXPECT_TRUE(network->waitingForPlayer());
-    expectTheClockStandsStill(*kenji);
+    const double left = clock->timeLeft(true);
+    play({true, "e2", "e4"});
+    EXPECT_LT(clock->timeLeft(true), left);
 
     aikosLine.restore();
     waitUntil(
-        {kenji, aiko}, [&] { return !network->waitingForPlayer() && aiko->sees("Opponent's move"); }, patience);
+        {kenji, aiko}, [&] { return !network->waitingForPlayer() && aiko->sees("Your move"); }, patience);
     EXPECT_FALSE(kenji->sees("Your opponent has lost the connection"));
-    const double left = clock->timeLeft(true);
-    kenji->wait(1);
-    EXPECT_LT(clock->timeLeft(true), left); // his turn again
-    play({true, "e2", "e4"});
     play({false, "e7", "e5"});
+    EXPECT_FALSE(board()->gameEnded());
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+}
 
-    network->reconnectLimit = 3s;
+// Aiko cuts her own line on her own turn, for 20 s: her clock runs on as if she were there, on both devices, and her
+// move afterwards counts, 20 s later in her minute.
+TEST_F(OnlineTrouble, AMoverWhoCutsTheirLineForTwentySecondsSpendsThem) {
+    meetAtTheBeach("Classic");
+    play({true, "e2", "e4"});
+    untilAikosTurnHasBegun();
+    const double before = blacksTimeAtKenjis();
+    aikosLine.cut();
+    stepBoth(20s);
+    EXPECT_NEAR(blacksTimeAtKenjis(), before - 20, 1.5);
+    aikosLine.restore();
+    const Ref<NetworkManager> network = findComponent<NetworkManager>();
+    waitUntil(
+        {kenji, aiko}, [&] { return !network->waitingForPlayer() && aiko->sees("Your move"); }, patience);
+    // Both show her the same clock.
+    const int seconds = static_cast<int>(std::ceil(blacksTimeAtKenjis()));
+    EXPECT_LE(seconds, 40);
+    const std::string hers = shownClock(*aiko);
+    EXPECT_TRUE(hers == ModesController::CalculateTime(seconds) || hers == ModesController::CalculateTime(seconds - 1))
+        << hers << " at hers, " << seconds << " s at Kenji's";
+    play({false, "e7", "e5"});
+    EXPECT_EQ(board()->GetMoves().size(), 2U);
+    EXPECT_FALSE(board()->gameEnded());
+}
+
+// For 75 s: her minute is over while she is away. Kenji wins on time there and then; she learns it, and books the
+// loss, as soon as she is back.
+TEST_F(OnlineTrouble, AMoverWhoCutsTheirLineForLongerThanTheirTimeLosesOnBothDevices) {
+    meetAtTheBeach("Classic");
+    play({true, "e2", "e4"});
+    untilAikosTurnHasBegun();
+    aikosLine.cut();
+    const auto cutAt = std::chrono::steady_clock::now();
+    waitUntil(
+        {kenji, aiko}, [&] { return kenji->sees("Black ran out of time"); }, minuteAndMore);
+    EXPECT_THAT(PlayerData::Account->History, ElementsAre(BattleResult::Win));
+    stepBoth(std::chrono::duration_cast<std::chrono::milliseconds>(75s - (std::chrono::steady_clock::now() - cutAt)));
+    EXPECT_TRUE(aiko->sees("The connection is lost"));
+    aikosLine.restore();
+    waitUntil(
+        {kenji, aiko}, [&] { return aiko->sees("Black ran out of time"); }, patience);
+    EXPECT_EQ(board()->GetMoves().size(), 1U);
+    EXPECT_EQ(aikosHistory(), "\"[1]\"");
+}
+
+// A device that hangs on its own turn for 7 s with 5 s left, then moves at once, has lost on time on both devices,
+// and the clocks of one side read alike on both after a shorter stall.
+TEST_F(OnlineTrouble, AStalledMoverLosesOnTimeOnBothDevices) {
+    meetAtTheBeach("Classic");
+    play({true, "e2", "e4"});
+    untilAikosTurnHasBegun();
+    waitUntil(
+        {kenji, aiko}, [&] { return blacksTimeAtKenjis() <= 20; }, minuteAndMore);
+    // Only Kenji's game runs meanwhile.
+    for (const auto end = std::chrono::steady_clock::now() + 4s; std::chrono::steady_clock::now() < end;)
+        kenji->wait(0.05f);
+    aiko->wait(0.1f);
+    const int seconds = static_cast<int>(std::ceil(blacksTimeAtKenjis()));
+    const std::string hers = shownClock(*aiko);
+    EXPECT_TRUE(hers == ModesController::CalculateTime(seconds) || hers == ModesController::CalculateTime(seconds - 1))
+        << hers << " at hers, " << seconds << " s at Kenji's";
+
+    waitUntil(
+        {kenji, aiko}, [&] { return blacksTimeAtKenjis() <= 5; }, minuteAndMore);
+    for (const auto end = std::chrono::steady_clock::now() + 7s; std::chrono::steady_clock::now() < end;)
+        kenji->wait(0.05f);
+    EXPECT_TRUE(kenji->sees("Black ran out of time"));
+    aiko->tap("e7");
+    aiko->tap("e5");
+    waitUntil(
+        {kenji, aiko}, [&] { return aiko->sees("Black ran out of time"); }, patience);
+    EXPECT_EQ(board()->GetMoves().size(), 1U);
+    EXPECT_THAT(PlayerData::Account->History, ElementsAre(BattleResult::Win));
+    EXPECT_EQ(aikosHistory(), "\"[1]\"");
+}
+
+// Aiko's line is down on her turn and she closes the game: her battle is lost, and when she starts the game again the
+// room tells her so.
+TEST_F(OnlineTrouble, APlayerWhoClosesTheGameOnALostLineLearnsTheResultAtTheNextLaunch) {
+    meetAtTheBeach("Classic");
+    play({true, "e2", "e4"});
+    untilAikosTurnHasBegun();
     aikosLine.cut();
     waitUntil(
-        {kenji, aiko}, [&] { return kenji->sees("Your opponent has not come back"); }, patience);
-    EXPECT_TRUE(aiko->sees("The connection is lost. Reconnecting"));
-    aikosLine.restore();
-    waitUntil(
-        {kenji, aiko}, [&] { return aiko->sees("It counts for neither of you") || aiko->sees("The battle counts"); },
-        patience);
-    expectTheClockStandsStill(*kenji);
-    EXPECT_TRUE(PlayerData::Account->History.empty());
+        {kenji, aiko}, [&] { return aiko->sees("The connection is lost"); }, patience);
     aikos.reset();
+    kenji->waitFor("Black ran out of time", minuteAndMore);
+    EXPECT_THAT(PlayerData::Account->History, ElementsAre(BattleResult::Win));
     EXPECT_EQ(savedHistory(aikosFolder.path()).value_or(""), "\"[]\"");
+
+    aikosLine.restore();
+    relaunchAiko();
+    aiko->waitFor("Your last online battle was lost", patience);
+    EXPECT_EQ(aikosHistory(), "\"[1]\"");
+    // Booked once: the next launch has nothing left to settle.
+    relaunchAiko();
+    aiko->waitFor("Battle", patience);
+    aiko->wait(3);
+    EXPECT_EQ(aikosHistory(), "\"[1]\"");
+}
+
+// The server starts again while both are in the battle: it has lost the room, and the battle counts for neither, on
+// the device that was there and on the one that comes back in a later launch.
+TEST_F(OnlineTrouble, OnlyABattleThatTheServerLostCountsForNeither) {
+    meetAtTheBeach();
+    play({true, "e2", "e4"});
+    aikosLine.cut();
+    waitUntil(
+        {kenji, aiko}, [&] { return aiko->sees("The connection is lost"); }, patience);
+    aikos.reset();
+    server.restart();
+    kenji->waitFor("It counts for neither of you", minuteAndMore);
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+
+    aikosLine.restore();
+    relaunchAiko();
+    aiko->waitFor("Your last online battle was lost by the server", patience);
+    EXPECT_EQ(aikosHistory(), "\"[]\"");
 }
 
 } // namespace

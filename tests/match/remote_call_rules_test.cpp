@@ -25,12 +25,15 @@ constexpr std::array allCalls{
     "RPC_OpenOfferDrawScreen",
     "RPC_OpenOfferDrawRefused",
     "RPC_OpenVictoryScreen",
+    "TurnBegins",
+    "ClaimTime",
     "Explode",
 };
 
 const Calls moves{"RPC_makeSimpleMove", "RPC_makeCaslingMove", "RPC_makeEnPassantMove"};
-// What the opponent may send whoever is to move: skips, a draw offer and a concession.
-const Calls anyTime{"SkipAnimations", "SkipAnimationsMultiplayer", "RPC_OfferDraw", "RPC_OpenVictoryScreen"};
+// What the opponent may send whoever is to move: skips, a draw offer, a concession and a claim of the time.
+const Calls anyTime{"SkipAnimations", "SkipAnimationsMultiplayer", "RPC_OfferDraw", "RPC_OpenVictoryScreen",
+                    "ClaimTime"};
 
 Calls with(Calls calls, const Calls& more) {
     calls.insert(more.begin(), more.end());
@@ -54,16 +57,16 @@ TEST(RemoteCallRules, ACallCountsOnlyFromTheSeatedPlayersAtAMomentWhenItCanCome)
         {"at the start, the sender to move",
          {.setUp = true, .senderToMove = true},
          with({"start", "SetPromotionChoosing"}, moves),
-         with(with({"start", "SetFatalityData", "SetPromotionChoosing"}, moves), anyTime)},
+         with(with({"start", "SetFatalityData", "SetPromotionChoosing", "TurnBegins"}, moves), anyTime)},
         {"under way, the sender to move",
          {.setUp = true, .underWay = true, .senderToMove = true},
          with({"SetPromotionChoosing"}, moves),
-         with(with({"SetFatalityData", "SetPromotionChoosing"}, moves), anyTime)},
+         with(with({"SetFatalityData", "SetPromotionChoosing", "TurnBegins"}, moves), anyTime)},
         {"under way, the other to move", {.setUp = true, .underWay = true}, {}, anyTime},
         {"the sender's promotion waits for its choice",
          {.setUp = true, .underWay = true, .senderToMove = true, .promotionPending = true, .promotionBySender = true},
          moves,
-         with(with({"SetFatalityData", "SetPromotionIndex"}, moves), anyTime)},
+         with(with({"SetFatalityData", "SetPromotionIndex", "TurnBegins"}, moves), anyTime)},
         {"the other's promotion waits for its choice",
          {.setUp = true, .underWay = true, .promotionPending = true},
          {},
@@ -75,7 +78,7 @@ TEST(RemoteCallRules, ACallCountsOnlyFromTheSeatedPlayersAtAMomentWhenItCanCome)
         {"the sender's draw offer is open, or was refused since the sender last moved",
          {.setUp = true, .underWay = true, .offerBarred = true},
          {},
-         {"SkipAnimations", "SkipAnimationsMultiplayer", "RPC_OpenVictoryScreen"}},
+         {"SkipAnimations", "SkipAnimationsMultiplayer", "RPC_OpenVictoryScreen", "ClaimTime"}},
         {"the game is over",
          {.setUp = true, .over = true, .underWay = true, .senderToMove = true, .offerToSender = true},
          {},

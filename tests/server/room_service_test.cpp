@@ -24,6 +24,7 @@ protected:
         return lastClient;
     }
 
+    Transport& transport() { return *this; }
     void say(ClientId client, const Request& request) { service.received(client, encodeRequest(request)); }
     void wait(std::chrono::milliseconds span) { service.advanceTo(now += span); }
 
@@ -156,7 +157,76 @@ TEST_F(RoomServiceTest, ALateJoinerGetsTheKeptCallsOnly) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].name, "kept");
     EXPECT_EQ(calls[0].sender, 1);
-    EXPECT_THAT(heard<CallRelayed>(creator), IsEmpty());
+    // The sender hears its kept call back, and so learns its serial and stamp; the unkept one it does not.
+    const auto echoed = heard<CallRelayed>(creator);
+    ASSERT_EQ(echoed.size(), 1u);
+    EXPECT_EQ(echoed[0].serial, calls[0].serial);
+}
+
+// Every entry of a room's stream carries the room's time, and the service writes into it, as sender 0, whose line is
+// lost, back or given up. A returning player reads all it missed, its own calls and its own return included.
+TEST_F(RoomServiceTest, TheStreamIsStampedAndTellsWhoseLineIsLostBackOrGivenUp) {
+    const ClientId white = create("room");
+    const ClientId black = join("room");
+    wait(1500ms);
+    say(black, Call{1, true, "move"});
+    ASSERT_EQ(heard<CallRelayed>(black).size(), 1u);
+    EXPECT_EQ(heard<CallRelayed>(black)[0].stamp, 1500);
+    EXPECT_EQ(heard<CallRelayed>(white)[0].stamp, 1500);
+    EXPECT_EQ(heard<RoomJoined>(black).at(0).stamp, 0);
+
+    wait(500ms);
+    service.disconnected(black);
+    wait(1s);
+    const ClientId returning = arrive();
+    say(returning, RejoinRoom{ticketOf(black)});
+    EXPECT_EQ(heard<RoomJoined>(returning).at(0).stamp, 3000);
+    wait(1s);
+    say(returning, LeaveRoom{ticketOf(black), false});
+
+    struct Entry {
+        std::int32_t sender;
+        std::string name;
+        std::int32_t stamp;
+        bool operator==(const Entry&) const = default;
+    };
+    const auto entries = [&](ClientId client) {
+        std::vector<Entry> seen;
+        for (const auto& call : heard<CallRelayed>(client)) {
+            if (call.sender == serviceActor) {
+                EXPECT_EQ(call.arguments, (Values{{std::int32_t{2}}}));
+            }
+            seen.push_back({call.sender, call.name, call.stamp});
+        }
+        return seen;
+    };
+    EXPECT_THAT(entries(white), ElementsAre(Entry{2, "move", 1500}, Entry{0, lineLostEntry, 2000},
+                                            Entry{0, lineBackEntry, 3000}, Entry{0, seatGivenUpEntry, 4000}));
+    EXPECT_THAT(entries(returning),
+                ElementsAre(Entry{2, "move", 1500}, Entry{0, lineLostEntry, 2000}, Entry{0, lineBackEntry, 3000}));
+}
+
+// So that a player who is away, even until another launch, can still learn how the battle ended.
+TEST_F(RoomServiceTest, ARoomWithCallsAndASeatKeptForAnAbsentPlayerIsHeldLonger) {
+    const ClientId white = create("room");
+    const ClientId black = join("room");
+    say(white, Call{1, true, "move"});
+    service.disconnected(black);
+    say(white, LeaveRoom{ticketOf(white), false});
+    wait(30min);
+    EXPECT_EQ(service.roomCount(), 1u);
+    wait(31min);
+    EXPECT_EQ(service.roomCount(), 0u);
+}
+
+TEST_F(RoomServiceTest, EachStartOfTheServiceHasItsOwnBoot) {
+    const ClientId here = arrive();
+    RoomService other(transport());
+    service.connected(99, home);
+    EXPECT_EQ(heard<Welcome>(here).at(0).boot.size(), 8u);
+    other.connected(100, home);
+    other.received(100, encodeRequest(Hello{.region = "eu"}));
+    EXPECT_NE(heard<Welcome>(100).at(0).boot, heard<Welcome>(here).at(0).boot);
 }
 
 TEST_F(RoomServiceTest, ASeatAnswersOnlyToItsSecret) {
@@ -172,7 +242,7 @@ TEST_F(RoomServiceTest, ASeatAnswersOnlyToItsSecret) {
     EXPECT_EQ(refusalOf(thief, RejoinRoom{{"room", {}}}), Refusal::NoSuchSeat);
     say(thief, LeaveRoom{guessed, false, {Call{1, true, "concede"}}});
     say(thief, Call{1, true, "concede"});
-    EXPECT_THAT(heard<CallRelayed>(white), IsEmpty());
+    for (const auto& call : heard<CallRelayed>(white)) EXPECT_EQ(call.sender, serviceActor);
 
     const ClientId returning = arrive();
     say(returning, RejoinRoom{ticketOf(black)});

@@ -48,6 +48,8 @@ public:
     // While a receiver runs: whether its call was made before this player first came into the room, and kept there
     // for whoever came later. Never for a call of our own.
     bool callPredatesArrival() const { return runningSerial != 0 && runningSerial <= client->arrivalSerial(); }
+    // While a receiver runs: the serial of its call in the room; 0 for our own.
+    std::int32_t runningCallSerial() const { return runningSerial; }
 
 private:
     struct Receiver {

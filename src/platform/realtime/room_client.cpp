@@ -52,6 +52,12 @@ bool RoomClient::reconnectAndRejoin() {
     return true;
 }
 
+void RoomClient::rejoinSeat(const std::string& room, wire::Bytes secret, int actor) {
+    giveUpSeat(true);
+    seat = Seat{.room = {.name = room}, .actor = actor, .secret = std::move(secret)};
+    openLink(State::Rejoining);
+}
+
 void RoomClient::disconnect() {
     giveUpSeat(true);
     if (link) closeLink(DisconnectCause::Requested);
@@ -129,6 +135,30 @@ bool RoomClient::sendCall(const std::string& name, wire::Values arguments, bool 
     if (state() == State::InRoom || state() == State::Rejoining) link->send(call);
     if (kept || seat->unconfirmedCalls.size() < maxSavedCalls) seat->unconfirmedCalls.push_back(std::move(call));
     return true;
+}
+
+namespace {
+
+std::int64_t realMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+std::span<const wire::CallRelayed> RoomClient::stream() const {
+    return seat ? std::span(seat->stream) : std::span<const wire::CallRelayed>();
+}
+
+// A stamp comes in later than it was made, never sooner: the least delayed one tells the room's time best.
+void RoomClient::sampleClock(std::int32_t stamp) {
+    const std::int64_t offset = stamp - realMilliseconds();
+    if (!seat->clockOffset || offset > *seat->clockOffset) seat->clockOffset = offset;
+}
+
+std::optional<std::int64_t> RoomClient::roomTime() const {
+    if (!seat || !seat->clockOffset) return std::nullopt;
+    return realMilliseconds() + *seat->clockOffset;
 }
 
 const wire::CallRelayed* RoomClient::nextCall() const {

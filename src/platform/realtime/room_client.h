@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <functional>
+#include <span>
 
 namespace kestrava {
 
@@ -43,6 +44,8 @@ public:
     bool reconnect();
     // Only with a seat that the client is not on, or on its way to.
     bool reconnectAndRejoin();
+    // Takes a seat that this client never knew, as after another launch, and is sent the room's whole stream.
+    void rejoinSeat(const std::string& room, wire::Bytes secret, int actor);
     // Leaves the room, keeping the seat reserved, and hangs up with the cause Requested.
     void disconnect();
 
@@ -61,10 +64,21 @@ public:
     const wire::Room* room() const { return seat ? &seat->room : nullptr; }
     // 0 without a room.
     int localActor() const { return seat ? seat->actor : 0; }
+    // What proves the right to this player's seat; empty without a room.
+    wire::Bytes seatSecret() const { return seat ? seat->secret : wire::Bytes(); }
     // Null when the room has no such player.
     const wire::Player* player(int actor) const;
     // The calls of the room up to this serial were made before this player first came in, and kept for latecomers.
     std::int32_t arrivalSerial() const { return seat ? seat->arrivalSerial : 0; }
+
+    // Of the service that the client last reached; empty before.
+    const wire::Bytes& serviceBoot() const { return boot; }
+    // The room's kept calls and the service's own entries, in order: every one that this player has seen, its own
+    // calls included once the service has sent them back. Empty without a room.
+    std::span<const wire::CallRelayed> stream() const;
+    // The room's time now, as estimated from the stamps that have come in, in milliseconds since the room was made.
+    // It runs on while the line is down. None before the room has been joined.
+    std::optional<std::int64_t> roomTime() const;
 
     // For RemoteCallView. Sending throws std::length_error when the call is too large.
     bool sendCall(const std::string& name, wire::Values arguments, bool kept);
@@ -88,7 +102,12 @@ private:
         std::int32_t lastSerial = 0;
         std::vector<wire::Call> unconfirmedCalls;
         std::deque<wire::CallRelayed> arrivedCalls;
+        std::vector<wire::CallRelayed> stream;
+        // The largest difference yet between a stamp and the real time at which it came in.
+        std::optional<std::int64_t> clockOffset;
     };
+
+    void sampleClock(std::int32_t stamp);
 
     void openLink(State state);
     void closeLink(DisconnectCause cause);
@@ -121,6 +140,7 @@ private:
     bool joinAbandoned = false;
     std::unique_ptr<Link> link;
     std::optional<Seat> seat;
+    wire::Bytes boot;
     // Sent over the link and not yet answered.
     std::vector<wire::LeaveRoom> unconfirmedLeaves;
     Farewells farewells;

@@ -10,10 +10,14 @@ namespace {
 
 // Far more than a whole game: only a hostile peer fills it.
 constexpr std::size_t maxArrivedCalls = 8192;
+// What the service keeps of two seats, at the least size of an entry.
+constexpr std::size_t maxStreamEntries = 3 * 8192;
 
 } // namespace
 
-void RoomClient::handle(wire::Welcome&) {
+void RoomClient::handle(wire::Welcome& notice) {
+    if (state() != State::Connecting && state() != State::Rejoining) return;
+    boot = std::move(notice.boot);
     if (state() != State::Connecting) return;
     enter(State::Connected);
     tell(&RoomListener::onConnected);
@@ -32,11 +36,13 @@ void RoomClient::handle(wire::RoomList& notice) {
 void RoomClient::handle(wire::RoomJoined& notice) {
     if (state() == State::Rejoining) {
         seat->room = std::move(notice.room);
+        sampleClock(notice.stamp);
     } else if (state() == State::JoiningRoom) {
         seat = Seat{.room = std::move(notice.room),
                     .actor = notice.actor,
                     .secret = std::move(notice.secret),
                     .arrivalSerial = notice.lastSerial};
+        sampleClock(notice.stamp);
         if (joinAbandoned) {
             giveUpSeat(false);
             return enter(State::Connected);
@@ -95,6 +101,10 @@ void RoomClient::handle(wire::RoomOpenChanged& notice) {
 void RoomClient::handle(wire::CallRelayed& notice) {
     if (state() != State::InRoom || notice.serial <= seat->lastSerial) return;
     seat->lastSerial = notice.serial;
+    sampleClock(notice.stamp);
+    if (notice.kept && seat->stream.size() < maxStreamEntries) seat->stream.push_back(notice);
+    // Our own calls ran as they were made, and the service's entries are only for the stream.
+    if (notice.sender == seat->actor || notice.sender == wire::serviceActor) return;
     if (seat->arrivedCalls.size() < maxArrivedCalls)
         seat->arrivedCalls.push_back(std::move(notice));
     else

@@ -47,6 +47,24 @@ void addLostLinePanel(const Battle& battle) {
                                      .hidden()
                                      .onClick(network, &NetworkManager::SearchAgain);
     buttons.spacer();
+
+    // The opponent's absence covers nothing: the player's own clock may be running.
+    const Panel banner = battle.canvas.column(0)
+                             .named("Opponent away")
+                             .background("card_ink")
+                             .at(Anchor::top, {0, -24})
+                             .width(900)
+                             .padding({24, 12, 24, 14})
+                             .hidden();
+    network->opponentAwayBanner = banner;
+    network->opponentAwayNotice = banner.text({}).align(Anchor::center);
+    const Panel choice = banner.row().padding({0, 12, 0, 0});
+    choice.spacer();
+    network->awayTryAgainButton = choice.button("Try again", Tone::Red)
+                                      .withIcon("online")
+                                      .hidden()
+                                      .onClick(network, &NetworkManager::SearchAgain);
+    choice.spacer();
 }
 
 // Below the tools on the left, clear of the board in every view. Neither notice stops the player's taps on the board,

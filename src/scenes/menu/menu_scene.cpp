@@ -1,5 +1,6 @@
 #include "scenes/menu/menu_scene.h"
 
+#include "online/unsettled_battle.h"
 #include "platform/assets/texture.h"
 #include "platform/core/process.h"
 #include "platform/render/camera.h"
@@ -48,6 +49,8 @@ Ref<SceneObject> addServices() {
     services->add<GameSettingsSetup>();
     services->add<Accounts>()->characters = CharacterCatalogue::shipped().all();
     services->add<AchievementManager>();
+    // A battle whose end this device has not learnt yet is settled now.
+    services->add<BattleSettler>();
     services->addChild("Items")->add<ItemsService>()->accounts = services->get<Accounts>();
     services->addChild("Bindings")->add<BootstrapInstaller>()->itemsContainer = std::make_shared<ItemsContainer>();
     SceneObject::create("SceneChanger")->add<SceneChanger>()->scenes = {{SceneName::MainMenu, "MainMenu"},

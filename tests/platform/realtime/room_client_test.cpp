@@ -255,6 +255,52 @@ TEST_F(RoomClientTest, TheLastMoveArrivesThoughItsPlayerLeftWhileTheLineWasDown)
     EXPECT_THAT(black.moves, ElementsAre(1));
 }
 
+// Each player's copy of the room's stream holds the same entries with the same stamps: its own calls once, as the
+// service sent them back (also one whose echo was lost with the line), and the service's word of the lost line. The
+// room's time runs on while the line is down.
+TEST_F(RoomClientTest, BothSidesReadOneStampedStreamThatTellsOfTheLostLine) {
+    meet();
+    white.move(1);
+    ASSERT_TRUE(hears(black, 1));
+    white.line.cutReplies();
+    white.move(2);
+    white.skip(3);
+    ASSERT_TRUE(hears(black, 2));
+    white.line.cut();
+    ASSERT_TRUE(reaches(white, State::Disconnected));
+    // Until the service too has found the line lost.
+    ASSERT_TRUE(stepUntilHeard([&] { return std::ranges::count(black.seeker->news, "left") > 0; }));
+    const std::int64_t before = white.client.roomTime().value();
+    const auto later = std::chrono::steady_clock::now() + 1s;
+    ASSERT_TRUE(stepUntilHeard([&] { return std::chrono::steady_clock::now() > later; }));
+    EXPECT_GE(white.client.roomTime().value() - before, 1000);
+    ASSERT_TRUE(rejoins(white));
+    black.move(4);
+    ASSERT_TRUE(hears(white, 4));
+    ASSERT_TRUE(stepUntilHeard([&] { return black.client.stream().size() == white.client.stream().size(); }));
+
+    struct Entry {
+        std::int32_t serial;
+        int sender;
+        std::string name;
+        std::int32_t stamp;
+        bool operator==(const Entry&) const = default;
+    };
+    const auto entries = [](const Player& player) {
+        std::vector<Entry> seen;
+        for (const auto& entry : player.client.stream())
+            seen.push_back({entry.serial, entry.sender, entry.name, entry.stamp});
+        return seen;
+    };
+    const auto ours = entries(white);
+    EXPECT_EQ(ours, entries(black));
+    std::vector<std::string> names;
+    for (const Entry& entry : ours) names.push_back(entry.name);
+    EXPECT_THAT(names, ElementsAre("move", "move", wire::lineLostEntry, wire::lineBackEntry, "move"));
+    EXPECT_TRUE(std::ranges::is_sorted(ours, {}, &Entry::stamp));
+    EXPECT_GE(ours[3].stamp - ours[2].stamp, 1000);
+}
+
 TEST_F(RoomClientTest, BothSidesEndEqualHoweverTheLinesAreCut) {
     meet();
     white.seeker->rejoinsByItself = black.seeker->rejoinsByItself = true;
