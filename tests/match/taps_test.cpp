@@ -1,6 +1,7 @@
 // Taps on the board in the first view go to what the player sees under the finger: any pixel where a figure is drawn
-// in front takes that figure, and once a piece is selected, its own side's figures never catch a tap meant for a lit
-// square behind them. The pixels of a figure are found in rendered frames, as those that change when it is hidden.
+// in front takes that figure, also once a piece is selected and the figure stands in front of a lit square, and a lit
+// square's blossom, drawn over the figures, takes the tap wherever it shows. The pixels of a figure or a blossom are
+// found in rendered frames, as those that change when it is hidden.
 #include "chess/board.h"
 #include "driver/battle.h"
 #include "driver/journey.h"
@@ -15,6 +16,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_view.h"
 #include "platform/render/sky.h"
+#include "platform/render/sprite_view.h"
 #include "platform/ui/interface.h"
 
 #include <fmt/format.h>
@@ -87,13 +89,17 @@ protected:
     static void showWhole(LocalGame& game) { game.drawFrame(); }
 
     static Drawn drawnOf(LocalGame& game, const figureMover& figure) {
-        const Texture whole = game.drawFrame();
-        std::vector<Ref<MeshView>> hidden;
+        std::vector<Ref<Component>> views;
         for (const Ref<MeshView>& view : figure.object().getAllInTree<MeshView>())
-            if (view->enabled()) hidden.push_back(view);
-        for (const Ref<MeshView>& view : hidden) view->setEnabled(false);
+            if (view->enabled()) views.push_back(view);
+        return drawnOf(game, views);
+    }
+
+    static Drawn drawnOf(LocalGame& game, const std::vector<Ref<Component>>& hidden) {
+        const Texture whole = game.drawFrame();
+        for (const Ref<Component>& view : hidden) view->setEnabled(false);
         const Texture without = game.drawFrame();
-        for (const Ref<MeshView>& view : hidden) view->setEnabled(true);
+        for (const Ref<Component>& view : hidden) view->setEnabled(true);
 
         Drawn drawn{std::vector<bool>(whole.pixels.size() / 4), {}};
         for (std::size_t at = 0; at < drawn.changed.size(); ++at) {
@@ -119,6 +125,26 @@ protected:
             if (deep) drawn.deepInside.push_back(pixel);
         }
         return drawn;
+    }
+
+    static std::vector<Ref<Component>> blossomsShown() {
+        std::vector<Ref<Component>> blossoms;
+        for (const Ref<cgSquareScript>& square : matchBoard().getSquares())
+            if (square->beacon && square->beacon->enabled()) blossoms.push_back(square->beacon);
+        return blossoms;
+    }
+
+    // Every figure, by its square, with where it shows while the blossoms are hidden: also the pixels beneath them.
+    static std::map<std::string, Drawn> figuresUnderBlossoms(LocalGame& game) {
+        const std::vector<Ref<Component>> blossoms = blossomsShown();
+        for (const Ref<Component>& blossom : blossoms) blossom->setEnabled(false);
+        std::map<std::string, Drawn> figures;
+        for (const Ref<cgSquareScript>& square : matchBoard().getSquares())
+            if (const Ref<figureMover> figure = square->holder()->figure)
+                figures[square->uniqueName] = drawnOf(game, *figure);
+        for (const Ref<Component>& blossom : blossoms) blossom->setEnabled(true);
+        showWhole(game);
+        return figures;
     }
 
     // Every figure on the board, each tried at pixels spread over the inside of its own: the piece found there is its,
@@ -232,7 +258,7 @@ struct Cover {
 
 class HiddenTarget : public Taps, public testing::WithParamInterface<Cover> {};
 
-TEST_P(HiddenTarget, ALitSquareHalfHiddenByTheMoversOwnFiguresTakesTheTapButOneHiddenByTheEnemyDoesNot) {
+TEST_P(HiddenTarget, AFigureInFrontOfALitSquareTakesTheTapAndABlossomTakesItWhereverItShows) {
     const Cover& cover = GetParam();
     LocalGame& game = begin(SceneName::GameBeach, cover.fromWhite);
     playMoves(game, cover.moves);
@@ -260,14 +286,47 @@ TEST_P(HiddenTarget, ALitSquareHalfHiddenByTheMoversOwnFiguresTakesTheTapButOneH
     EXPECT_EQ(matchBoard().GetMoves().size(), made);
     EXPECT_EQ(matchBoard().selectedPiece(), matchBoard()._getPieceOn(cover.knight));
 
-    const auto ownInFront = litSquaresCoveredBy(white, 0);
-    ASSERT_FALSE(ownInFront.empty()) << "no lit square hides behind a figure of the mover's";
-    const auto [hiddenByOwn, behindOwn] = ownInFront.back();
-    const std::string target = behindOwn->uniqueName;
-    game.tap(hiddenByOwn.text());
+    // A player who changes their mind taps another of their figures, though it stands in front of a lit square.
+    const Drawn blossoms = drawnOf(game, blossomsShown());
+    const std::map<std::string, Drawn> figures = figuresUnderBlossoms(game);
+    std::vector<std::pair<Pixel, std::string>> inFront; // with the square of the figure drawn there
+    for (const auto& [square, drawn] : figures) {
+        if (square == cover.knight || matchBoard()._getPieceOn(square)->white() != white) continue;
+        for (const Pixel& pixel : drawn.deepInside) {
+            const auto [under, fromMiddle] = boardUnder(pixel);
+            const bool lit = under->mark() == Mark::Target || under->mark() == Mark::Capture;
+            const bool blossomThere = blossoms.changed[static_cast<std::size_t>(pixel.y) * screenSize().x + pixel.x];
+            if (lit && fromMiddle < 0.5f && under->uniqueName != square && !blossomThere)
+                inFront.emplace_back(pixel, square);
+        }
+    }
+    ASSERT_FALSE(inFront.empty()) << "no figure of the mover's is drawn in front of a lit square";
+    const auto [inFrontOfLit, tappedSquare] = inFront[inFront.size() / 2];
+    game.tap(inFrontOfLit.text());
+    EXPECT_EQ(matchBoard().GetMoves().size(), made)
+        << "a tap at " << inFrontOfLit.text() << " on the figure of " << tappedSquare << " moved the knight";
+    const Piece selected = matchBoard().selectedPiece();
+    EXPECT_TRUE(selected && selected->square->uniqueName == tappedSquare)
+        << "a tap at " << inFrontOfLit.text() << " on the figure of " << tappedSquare << " selected "
+        << (selected ? selected->square->uniqueName : "nothing");
+
+    // A blossom is drawn over the figures, and a tap on it where it covers one moves there.
+    game.tap(cover.knight);
+    const Drawn lit = drawnOf(game, blossomsShown());
+    const std::map<std::string, Drawn> beneath = figuresUnderBlossoms(game);
+    std::vector<Pixel> overFigures;
+    for (const Pixel& pixel : lit.deepInside) {
+        const std::size_t at = static_cast<std::size_t>(pixel.y) * screenSize().x + pixel.x;
+        if (std::ranges::any_of(beneath, [&](const auto& figure) { return figure.second.changed[at]; }))
+            overFigures.push_back(pixel);
+    }
+    ASSERT_FALSE(overFigures.empty()) << "no blossom is drawn over a figure";
+    const Pixel onBlossom = overFigures[overFigures.size() / 2];
+    const std::string target = boardUnder(onBlossom).first->uniqueName;
+    game.tap(onBlossom.text());
     waitForTurn(game);
     ASSERT_EQ(matchBoard().GetMoves().size(), made + 1)
-        << "a tap at " << hiddenByOwn.text() << " on the mover's figure in front of " << target << " made no move";
+        << "a tap at " << onBlossom.text() << " on the blossom of " << target << " made no move";
     EXPECT_EQ(matchBoard()._getPieceOn(target)->code(), white ? chess::knight : -chess::knight);
     EXPECT_EQ(figuresAstray(), "");
 }
@@ -278,6 +337,37 @@ INSTANTIATE_TEST_SUITE_P(EachSide, HiddenTarget,
                          testing::Values(Cover{"FromWhite", true, "b1c3 b8c6 a2a3 c6d4", "c3", "d5"},
                                          Cover{"FromBlack", false, "b1c3 b8c6 c3d5 a7a6 a2a3", "c6", "d4"}),
                          [](const testing::TestParamInfo<Cover>& info) { return std::string(info.param.name); });
+
+// The king is carried onto its rook by a tap on the blossom drawn over the rook; a tap on the rook's body elsewhere
+// selects the rook, as a tap on any other figure of one's own would.
+TEST_F(Taps, TheKingCastlesByTheBlossomOnItsRookWhileATapOnTheRookSelectsIt) {
+    LocalGame& game = begin(SceneName::GameBeach);
+    playMoves(game, "e2e4 e7e5 g1f3 b8c6 f1c4 g8f6");
+    game.tap("e1");
+    ASSERT_EQ(matchBoard()._getSquare("h1")->mark(), Mark::Target);
+
+    const Drawn blossoms = drawnOf(game, blossomsShown());
+    const Drawn rook = figuresUnderBlossoms(game).at("h1");
+    std::vector<Pixel> ofRook;
+    for (const Pixel& pixel : rook.deepInside)
+        if (!blossoms.changed[static_cast<std::size_t>(pixel.y) * screenSize().x + pixel.x]) ofRook.push_back(pixel);
+    ASSERT_FALSE(ofRook.empty());
+    game.tap(ofRook[ofRook.size() / 2].text());
+    EXPECT_TRUE(matchBoard().GetMoves().size() == 6 && matchBoard().selectedPiece() == matchBoard()._getPieceOn("h1"))
+        << "a tap on the rook's body at " << ofRook[ofRook.size() / 2].text() << " did not select it";
+
+    game.tap("e1");
+    const Drawn blossom = drawnOf(game, blossomsShown());
+    std::vector<Pixel> onRook;
+    for (const Pixel& pixel : blossom.deepInside)
+        if (boardUnder(pixel).first->uniqueName == "h1") onRook.push_back(pixel);
+    ASSERT_FALSE(onRook.empty());
+    game.tap(onRook[onRook.size() / 2].text());
+    waitForTurn(game);
+    ASSERT_EQ(matchBoard().GetMoves().size(), 7u);
+    EXPECT_TRUE(dynamic_cast<const cgCastlingMove*>(matchBoard().GetMoves().back().get()));
+    EXPECT_EQ(figuresAstray(), "");
+}
 
 } // namespace
 } // namespace kestrava
