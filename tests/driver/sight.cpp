@@ -3,6 +3,7 @@
 #include "driver/game.h"
 #include "platform/input/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_hit.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/interface.h"
@@ -26,6 +27,19 @@ constexpr vec2 rectSpots[]{{0.5f, 0.5f}, {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.8f
 constexpr vec3 worldSpots[]{{0, 0, 0},        {0, 0.7f, 0},     {0, 1.4f, 0},     {0.6f, 0, 0.6f},
                             {-0.6f, 0, 0.6f}, {0.6f, 0, -0.6f}, {-0.6f, 0, -0.6f}};
 constexpr float sameSpot = 0.8f; // metres
+// Then up a column as high as the tallest figure, at the middle and to either side as the camera sees it, for a figure
+// of which only the head shows above one in front.
+constexpr float columnHeight = 3.6f, columnStep = 0.3f, columnSide = 0.35f; // metres
+// Pixels around a point in the world that must show the object too, for the point to be taken at once.
+constexpr vec2 steadyAround[]{{-5, 0}, {5, 0}, {0, -5}, {0, 5}};
+
+std::vector<vec3> spotsInWorld(const Camera& camera) {
+    std::vector<vec3> spots(std::begin(worldSpots), std::end(worldSpots));
+    const vec3 across = glm::normalize(camera.object().right() * vec3(1, 0, 1)) * columnSide;
+    for (float height = columnStep; height < columnHeight + columnStep / 2; height += columnStep)
+        for (const float side : {0.f, -1.f, 1.f}) spots.push_back(vec3(0, height, 0) + across * side);
+    return spots;
+}
 
 struct Sighting {
     Ref<SceneObject> object;
@@ -135,14 +149,24 @@ std::vector<Ref<SceneObject>> findOnCanvases(const std::string& name) {
 vec2 reachInWorld(const SceneObject& object, const std::string& name) {
     const Ref<Camera> camera = Camera::topmost();
     if (!camera) throw GameError(fmt::format("no camera shows \"{}\"", name));
-    std::optional<vec2> firstInView;
-    for (const vec3& spot : worldSpots) {
+    // The figures as the player sees them, though no frame may have been drawn since they moved.
+    chooseLevelsShown(glm::ivec2(screenSize()));
+    const auto takesAt = [&](vec2 pixel) {
+        const Ref<SceneObject> hit = Interface::objectAt(pixel);
+        return hit && glm::length((hit->position() - object.position()) * vec3(1, 0, 1)) < sameSpot;
+    };
+    std::optional<vec2> firstTaken, firstInView;
+    for (const vec3& spot : spotsInWorld(*camera)) {
         const vec3 pixel = camera->worldToScreen(object.position() + spot);
         if (pixel.z <= 0 || !Area{{}, screenSize()}.contains(pixel) || interfaceAt(pixel)) continue;
-        const Ref<SceneObject> hit = Interface::objectAt(pixel);
-        if (hit && glm::length((hit->position() - object.position()) * vec3(1, 0, 1)) < sameSpot) return pixel;
+        if (takesAt(pixel)) {
+            // A point in a narrow gap between figures is lost as soon as one in front sways in its idle.
+            if (std::ranges::all_of(steadyAround, [&](vec2 step) { return takesAt(vec2(pixel) + step); })) return pixel;
+            if (!firstTaken) firstTaken = pixel;
+        }
         if (spot == vec3(0)) firstInView = pixel;
     }
+    if (firstTaken) return *firstTaken;
     if (!firstInView) throw GameError(fmt::format("\"{}\" is out of view or under the interface", name));
     return *firstInView;
 }
