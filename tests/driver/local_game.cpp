@@ -187,7 +187,11 @@ void LocalGame::pressOn(const std::string& name) {
         return pressOn(name);
     }
     if (target.disabled()) throw GameError(fmt::format("\"{}\" is disabled", name));
-    movePointer(target.reach());
+    const vec2 aim = target.reach();
+    const bool seen = target.showsAt(aim);
+    movePointer(aim);
+    // A figure in front may sway over a point in a narrow gap as the pointer arrives; a player would aim again.
+    if (seen && !target.showsAt(aim)) movePointer(target.reach());
     setButton(true);
     // A notice may come up over the target between the look and the press, as it may in front of a player.
     if (const Ref<SceneObject> over = Interface::lastPressed(); !target.takes(over))

@@ -30,8 +30,6 @@ constexpr float sameSpot = 0.8f; // metres
 // Then up a column as high as the tallest figure, at the middle and to either side as the camera sees it, for a figure
 // of which only the head shows above one in front.
 constexpr float columnHeight = 3.6f, columnStep = 0.3f, columnSide = 0.35f; // metres
-// Pixels around a point in the world that must show the object too, for the point to be taken at once.
-constexpr vec2 steadyAround[]{{-5, 0}, {5, 0}, {0, -5}, {0, 5}};
 
 std::vector<vec3> spotsInWorld(const Camera& camera) {
     std::vector<vec3> spots(std::begin(worldSpots), std::end(worldSpots));
@@ -146,27 +144,24 @@ std::vector<Ref<SceneObject>> findOnCanvases(const std::string& name) {
     return ranked.empty() ? std::vector<Ref<SceneObject>>() : ranked.begin()->second;
 }
 
+// Whether a tap there reaches what stands at the object, its own body or its piece's.
+bool showsIn(const SceneObject& object, vec2 pixel) {
+    const Ref<SceneObject> hit = Interface::objectAt(pixel);
+    return hit && glm::length((hit->position() - object.position()) * vec3(1, 0, 1)) < sameSpot;
+}
+
 vec2 reachInWorld(const SceneObject& object, const std::string& name) {
     const Ref<Camera> camera = Camera::topmost();
     if (!camera) throw GameError(fmt::format("no camera shows \"{}\"", name));
     // The figures as the player sees them, though no frame may have been drawn since they moved.
     chooseLevelsShown(glm::ivec2(screenSize()));
-    const auto takesAt = [&](vec2 pixel) {
-        const Ref<SceneObject> hit = Interface::objectAt(pixel);
-        return hit && glm::length((hit->position() - object.position()) * vec3(1, 0, 1)) < sameSpot;
-    };
-    std::optional<vec2> firstTaken, firstInView;
+    std::optional<vec2> firstInView;
     for (const vec3& spot : spotsInWorld(*camera)) {
         const vec3 pixel = camera->worldToScreen(object.position() + spot);
         if (pixel.z <= 0 || !Area{{}, screenSize()}.contains(pixel) || interfaceAt(pixel)) continue;
-        if (takesAt(pixel)) {
-            // A point in a narrow gap between figures is lost as soon as one in front sways in its idle.
-            if (std::ranges::all_of(steadyAround, [&](vec2 step) { return takesAt(vec2(pixel) + step); })) return pixel;
-            if (!firstTaken) firstTaken = pixel;
-        }
+        if (showsIn(object, pixel)) return pixel;
         if (spot == vec3(0)) firstInView = pixel;
     }
-    if (firstTaken) return *firstTaken;
     if (!firstInView) throw GameError(fmt::format("\"{}\" is out of view or under the interface", name));
     return *firstInView;
 }
@@ -235,6 +230,13 @@ vec2 Target::reach() const {
     }
     throw GameError(hit ? fmt::format("\"{}\" is covered by {}", name, hit->path())
                         : fmt::format("\"{}\" is out of reach", name));
+}
+
+bool Target::showsAt(vec2 point) const {
+    // What of the interface came up over it is told by the press.
+    if (!object || object->get<Rect>() || interfaceAt(point)) return true;
+    chooseLevelsShown(glm::ivec2(screenSize()));
+    return showsIn(*object, point);
 }
 
 bool Target::takes(const Ref<SceneObject>& hit) const {

@@ -124,6 +124,31 @@ TEST_F(Driver, TapsWhatShowsOfAFigureAsTheNextFrameWouldDrawIt) {
     EXPECT_EQ(screenView->levelShown, 0u);
 }
 
+// Steps in front of the point that the pointer moves to, as a figure in front may sway into a gap.
+struct Sway : Component {
+    vec3 to;
+    void onFrame() override {
+        if (Input::pointer().movement != vec2(0)) object().setPosition(to);
+    }
+};
+
+TEST_F(Driver, AimsAgainWhenAFigureSwaysOverThePointAsThePointerArrives) {
+    Ref<Square> target, swaying;
+    Game& game = start([&] {
+        const auto eye = SceneObject::create("Camera");
+        eye->add<Camera>();
+        eye->setPosition({0, 1, -6});
+        eye->lookAt({0, 1, 0});
+        target = figureOn("e4", {0, 0, 1.6f}, {upright(-0.5f, 0, 0.5f, 3, 0)});
+        // Off to the side at first; then in front of the target's lower half.
+        swaying = figureOn("e3", {5, 0, 0}, {upright(-0.8f, 0, 0.8f, 1.2f, 0)});
+        swaying->object().add<Sway>()->to = {0, 0, 0};
+    });
+    game.tap("e4");
+    EXPECT_EQ(target->taps, 1);
+    EXPECT_EQ(swaying->taps, 0) << "the tap went to the figure that stepped in front";
+}
+
 TEST_F(Driver, CountsTheColoursOfAFrame) {
     Game& game = start([] {
         const auto camera = SceneObject::create("Camera")->add<Camera>();
