@@ -192,6 +192,59 @@ protected:
             << "a tap at " << middle.text() << " on the figure of " << squareName << " selected "
             << (selected ? selected->square->uniqueName : "nothing");
     }
+
+    // With the piece on `selected` selected, a real tap on a pixel well inside another figure of the mover's, where it
+    // stands in front of a lit square and no blossom shows, selects that figure and moves nothing.
+    static void expectATapOnAnOwnFigureInFrontOfALitSquareSelectsIt(LocalGame& game, const std::string& selected) {
+        const std::size_t made = matchBoard().GetMoves().size();
+        const bool white = matchBoard()._getPieceOn(selected)->white();
+        const Drawn blossoms = drawnOf(game, blossomsShown());
+        std::vector<std::pair<Pixel, std::string>> inFront; // with the square of the figure drawn there
+        for (const auto& [square, drawn] : figuresUnderBlossoms(game)) {
+            if (square == selected || matchBoard()._getPieceOn(square)->white() != white) continue;
+            for (const Pixel& pixel : drawn.deepInside) {
+                const auto [under, fromMiddle] = boardUnder(pixel);
+                const bool lit = under->mark() == Mark::Target || under->mark() == Mark::Capture;
+                const bool blossomThere =
+                    blossoms.changed[static_cast<std::size_t>(pixel.y) * screenSize().x + pixel.x];
+                if (lit && fromMiddle < 0.5f && under->uniqueName != square && !blossomThere)
+                    inFront.emplace_back(pixel, square);
+            }
+        }
+        ASSERT_FALSE(inFront.empty()) << "no figure of the mover's is drawn in front of a lit square";
+        const auto [inFrontOfLit, tapped] = inFront[inFront.size() / 2];
+        game.tap(inFrontOfLit.text());
+        EXPECT_EQ(matchBoard().GetMoves().size(), made)
+            << "a tap at " << inFrontOfLit.text() << " on the figure of " << tapped << " moved the one on " << selected;
+        const Piece now = matchBoard().selectedPiece();
+        EXPECT_TRUE(now && now->square->uniqueName == tapped)
+            << "a tap at " << inFrontOfLit.text() << " on the figure of " << tapped << " selected "
+            << (now ? now->square->uniqueName : "nothing");
+    }
+
+    // With the piece on `selected` selected, a real tap on a blossom, where it is drawn over a figure, carries the
+    // piece to the blossom's square.
+    static void expectATapOnABlossomOverAFigureMoves(LocalGame& game, const std::string& selected) {
+        const std::size_t made = matchBoard().GetMoves().size();
+        const PieceCode code = matchBoard()._getPieceOn(selected)->code();
+        const Drawn blossoms = drawnOf(game, blossomsShown());
+        const std::map<std::string, Drawn> beneath = figuresUnderBlossoms(game);
+        std::vector<Pixel> overFigures;
+        for (const Pixel& pixel : blossoms.deepInside) {
+            const std::size_t at = static_cast<std::size_t>(pixel.y) * screenSize().x + pixel.x;
+            if (std::ranges::any_of(beneath, [&](const auto& figure) { return figure.second.changed[at]; }))
+                overFigures.push_back(pixel);
+        }
+        ASSERT_FALSE(overFigures.empty()) << "no blossom is drawn over a figure";
+        const Pixel onBlossom = overFigures[overFigures.size() / 2];
+        const std::string target = boardUnder(onBlossom).first->uniqueName;
+        game.tap(onBlossom.text());
+        waitForTurn(game);
+        ASSERT_EQ(matchBoard().GetMoves().size(), made + 1)
+            << "a tap at " << onBlossom.text() << " on the blossom of " << target << " made no move";
+        EXPECT_EQ(matchBoard()._getPieceOn(target)->code(), code);
+        EXPECT_EQ(figuresAstray(), "");
+    }
 };
 
 struct View {
@@ -202,7 +255,7 @@ struct View {
 
 class FirstView : public Taps, public testing::WithParamInterface<View> {};
 
-TEST_P(FirstView, ATapOnAnyPixelOfAFigureTakesThatFigure) {
+TEST_P(FirstView, ATapOnAnyPixelOfAFigureTakesThatFigureAndOnABlossomItsSquare) {
     LocalGame& game = begin(GetParam().place, GetParam().fromWhite);
     expectEveryFigureTakesItsPixels(game);
 
@@ -218,6 +271,14 @@ TEST_P(FirstView, ATapOnAnyPixelOfAFigureTakesThatFigure) {
             expectATapSelects(game, name);
         }
     }
+
+    // The near knight's targets lie behind its own pawns, and their blossoms are drawn over them.
+    if (!fromWhite) playMoves(game, "a2a3");
+    const std::string knight = fromWhite ? "g1" : "g8";
+    game.tap(knight);
+    expectATapOnAnOwnFigureInFrontOfALitSquareSelectsIt(game, knight);
+    game.tap(knight);
+    expectATapOnABlossomOverAFigureMoves(game, knight);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachPlaceFromEachSide, FirstView,
@@ -286,49 +347,9 @@ TEST_P(HiddenTarget, AFigureInFrontOfALitSquareTakesTheTapAndABlossomTakesItWher
     EXPECT_EQ(matchBoard().GetMoves().size(), made);
     EXPECT_EQ(matchBoard().selectedPiece(), matchBoard()._getPieceOn(cover.knight));
 
-    // A player who changes their mind taps another of their figures, though it stands in front of a lit square.
-    const Drawn blossoms = drawnOf(game, blossomsShown());
-    const std::map<std::string, Drawn> figures = figuresUnderBlossoms(game);
-    std::vector<std::pair<Pixel, std::string>> inFront; // with the square of the figure drawn there
-    for (const auto& [square, drawn] : figures) {
-        if (square == cover.knight || matchBoard()._getPieceOn(square)->white() != white) continue;
-        for (const Pixel& pixel : drawn.deepInside) {
-            const auto [under, fromMiddle] = boardUnder(pixel);
-            const bool lit = under->mark() == Mark::Target || under->mark() == Mark::Capture;
-            const bool blossomThere = blossoms.changed[static_cast<std::size_t>(pixel.y) * screenSize().x + pixel.x];
-            if (lit && fromMiddle < 0.5f && under->uniqueName != square && !blossomThere)
-                inFront.emplace_back(pixel, square);
-        }
-    }
-    ASSERT_FALSE(inFront.empty()) << "no figure of the mover's is drawn in front of a lit square";
-    const auto [inFrontOfLit, tappedSquare] = inFront[inFront.size() / 2];
-    game.tap(inFrontOfLit.text());
-    EXPECT_EQ(matchBoard().GetMoves().size(), made)
-        << "a tap at " << inFrontOfLit.text() << " on the figure of " << tappedSquare << " moved the knight";
-    const Piece selected = matchBoard().selectedPiece();
-    EXPECT_TRUE(selected && selected->square->uniqueName == tappedSquare)
-        << "a tap at " << inFrontOfLit.text() << " on the figure of " << tappedSquare << " selected "
-        << (selected ? selected->square->uniqueName : "nothing");
-
-    // A blossom is drawn over the figures, and a tap on it where it covers one moves there.
+    expectATapOnAnOwnFigureInFrontOfALitSquareSelectsIt(game, cover.knight);
     game.tap(cover.knight);
-    const Drawn lit = drawnOf(game, blossomsShown());
-    const std::map<std::string, Drawn> beneath = figuresUnderBlossoms(game);
-    std::vector<Pixel> overFigures;
-    for (const Pixel& pixel : lit.deepInside) {
-        const std::size_t at = static_cast<std::size_t>(pixel.y) * screenSize().x + pixel.x;
-        if (std::ranges::any_of(beneath, [&](const auto& figure) { return figure.second.changed[at]; }))
-            overFigures.push_back(pixel);
-    }
-    ASSERT_FALSE(overFigures.empty()) << "no blossom is drawn over a figure";
-    const Pixel onBlossom = overFigures[overFigures.size() / 2];
-    const std::string target = boardUnder(onBlossom).first->uniqueName;
-    game.tap(onBlossom.text());
-    waitForTurn(game);
-    ASSERT_EQ(matchBoard().GetMoves().size(), made + 1)
-        << "a tap at " << onBlossom.text() << " on the blossom of " << target << " made no move";
-    EXPECT_EQ(matchBoard()._getPieceOn(target)->code(), white ? chess::knight : -chess::knight);
-    EXPECT_EQ(figuresAstray(), "");
+    expectATapOnABlossomOverAFigureMoves(game, cover.knight);
 }
 
 // From white's side the black knight on d4 stands in front of d5, one of the squares of the knight on c3; from
