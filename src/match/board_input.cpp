@@ -13,6 +13,8 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_hit.h"
+#include "platform/render/sprite_view.h"
 #include "platform/ui/interface.h"
 
 #include <algorithm>
@@ -22,8 +24,7 @@ namespace {
 
 using Mark = cgSquareScript::Mark;
 
-constexpr float rayReach = 100;      // metres
-constexpr float beaconReach = 0.27f; // square widths
+constexpr float rayReach = 100; // metres
 
 // Castling is entered by carrying the king to its rook.
 Square squareToTap(const cgSimpleMove& move) {
@@ -43,7 +44,7 @@ bool chordPressed(Key key) {
 } // namespace
 
 void cgChessBoardScript::_pieceDown(Piece piece) {
-    // A tap through one's own figure onto a lit square behind it is not a tap on that figure.
+    // A tap on a blossom drawn over a figure is a tap on the blossom's square, not on that figure.
     if (chessTaken && piece && playerCanMove()) {
         const Ref<cgSquareScript> aim = squareAimedAt(Input::pointer().position);
         if (aim && aim != piece->square && isLit(*aim)) return;
@@ -98,9 +99,10 @@ void cgChessBoardScript::readPointer() {
     _pieceUp(_downPiece);
 }
 
-// What shows under the pointer is what is tapped: a target's beacon, which shows through everything, else the nearest
-// figure or the square beneath. Once a piece is selected, a lit square counts as well where only other figures of the
-// mover's own side stand in front of it, so that they never catch a tap meant for a target behind them.
+// What shows under the pointer is what is tapped: a target's blossom, which is drawn over everything, else the nearest
+// figure, else the square beneath. A lit square thus counts wherever the square or its blossom shows, beside or between
+// figures, and a figure drawn in front of it takes the tap. One of the mover's own figures is selected by the tap, on
+// its release, and carries nothing there, not even a king onto its rook.
 Ref<cgSquareScript> cgChessBoardScript::squareAimedAt(vec2 pixel) const {
     const Ray ray = _camera->screenRay(pixel);
     if (const Ref<cgSquareScript> beacon = beaconAt(ray)) return beacon;
@@ -108,36 +110,19 @@ Ref<cgSquareScript> cgChessBoardScript::squareAimedAt(vec2 pixel) const {
     std::vector<RayHit> hits = castRayThrough(ray, rayReach);
     std::erase_if(hits, [&](const RayHit& hit) { return !hit.collider->object().isInside(object()); });
     if (hits.empty()) return {};
-    if (const Ref<cgSquareScript> behind = litSquareBehindOwnFigures(hits)) return behind;
-    return squareHit(hits.front());
+    const RayHit& front = hits.front();
+    const Piece piece = front.collider->object().getInParents<cgChessPieceScript>();
+    if (!piece) return _findSquareAt(front.point);
+    // The body follows the figure's drawing; the foot of its square does not.
+    const bool ownFigure = front.collider->drawing && piece->white() == whiteTurnToMove;
+    return ownFigure ? nullptr : piece->square;
 }
 
-Ref<cgSquareScript> cgChessBoardScript::squareHit(const RayHit& hit) const {
-    const Piece piece = hit.collider->object().getInParents<cgChessPieceScript>();
-    return piece ? piece->square : _findSquareAt(hit.point);
-}
-
-Ref<cgSquareScript> cgChessBoardScript::litSquareBehindOwnFigures(const std::vector<RayHit>& hits) const {
-    if (!_downPiece) return {};
-    for (const RayHit& hit : hits) {
-        const Piece piece = hit.collider->object().getInParents<cgChessPieceScript>();
-        // A tap on the selected figure itself stays on it, or a second tap on a figure would move it.
-        if (piece == _downPiece && hit.collider->drawing) return {};
-        if (piece && piece->white() == _downPiece->white()) continue; // its figure, or the foot of its square
-        const Ref<cgSquareScript> square = squareHit(hit);
-        return square && isLit(*square) ? square : nullptr;
-    }
-    return {};
-}
-
-// A beacon is drawn over everything, so its middle is the square's wherever figures stand.
 Ref<cgSquareScript> cgChessBoardScript::beaconAt(const Ray& ray) const {
     for (const Ref<cgSquareScript>& square : _squares) {
-        if (square->mark() != Mark::Target) continue;
-        const vec3 centre = square->object().position();
-        const vec3 normal = square->object().forward();
-        const vec3 onBoard = ray.at(glm::dot(centre - ray.origin, normal) / glm::dot(ray.direction, normal));
-        if (glm::distance(onBoard, centre) < beaconReach * square->width()) return square;
+        if (square->mark() == Mark::Target && square->beacon && square->beacon->running() &&
+            rayMeetsSprite(ray, *square->beacon, rayReach))
+            return square;
     }
     return {};
 }

@@ -34,7 +34,6 @@ enum class CallSender;
 class cgSquareScript;
 class figureMover;
 struct Character;
-struct RayHit;
 
 class cgChessBoardScript : public Component {
 public:
@@ -76,7 +75,8 @@ public:
     void _pieceUp(Piece piece);
     // None until a piece is tapped, and again once it has moved.
     Piece selectedPiece() const { return _downPiece; }
-    // The square that a tap on that pixel would carry the selected piece to; none beside the board.
+    // The square that a tap on that pixel would carry the selected piece to; none beside the board, and none where one
+    // of the mover's own figures is drawn, which the tap selects instead.
     Ref<cgSquareScript> squareAimedAt(vec2 pixel) const;
 
     // ---- Turns (board_turns.cpp)
@@ -239,8 +239,6 @@ private:
     MovePtr moveOfDrop();
     Ref<cgSquareScript> _findSquareAt(vec3 point) const;
     Ref<cgSquareScript> beaconAt(const Ray& ray) const;
-    Ref<cgSquareScript> squareHit(const RayHit& hit) const;
-    Ref<cgSquareScript> litSquareBehindOwnFigures(const std::vector<RayHit>& hits) const;
     void dropSelection();
     void skipByTap();
     void _pieceUpping(MovePtr legalMove);

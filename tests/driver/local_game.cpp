@@ -11,6 +11,7 @@
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
 #include "platform/realtime/room_client.h"
+#include "platform/render/mesh_hit.h"
 #include "platform/render/windowless_context.h"
 #include "platform/storage/settings_store.h"
 #include "platform/ui/canvas.h"
@@ -168,6 +169,8 @@ void LocalGame::movePointer(vec2 pixel, int frames) {
 
 void LocalGame::setButton(bool down) {
     buttonDown = down;
+    // A window draws every frame, and the game finds what the pointer is on among the figures as last drawn.
+    chooseLevelsShown(glm::ivec2(screenSize()));
     if (down) std::tie(lastPress, lastPressTime) = std::pair(pointer, GameClock::unscaledNow());
     Input::post(PointerInput{down ? PointerInput::Action::Press : PointerInput::Action::Release, pointer});
     step(2);
@@ -184,7 +187,11 @@ void LocalGame::pressOn(const std::string& name) {
         return pressOn(name);
     }
     if (target.disabled()) throw GameError(fmt::format("\"{}\" is disabled", name));
-    movePointer(target.reach());
+    const vec2 aim = target.reach();
+    const bool seen = target.showsAt(aim);
+    movePointer(aim);
+    // A figure in front may sway over a point in a narrow gap as the pointer arrives; a player would aim again.
+    if (seen && !target.showsAt(aim)) movePointer(target.reach());
     setButton(true);
     // A notice may come up over the target between the look and the press, as it may in front of a player.
     if (const Ref<SceneObject> over = Interface::lastPressed(); !target.takes(over))

@@ -3,6 +3,7 @@
 #include "driver/game.h"
 #include "platform/input/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_hit.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/interface.h"
@@ -26,6 +27,17 @@ constexpr vec2 rectSpots[]{{0.5f, 0.5f}, {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.8f
 constexpr vec3 worldSpots[]{{0, 0, 0},        {0, 0.7f, 0},     {0, 1.4f, 0},     {0.6f, 0, 0.6f},
                             {-0.6f, 0, 0.6f}, {0.6f, 0, -0.6f}, {-0.6f, 0, -0.6f}};
 constexpr float sameSpot = 0.8f; // metres
+// Then up a column as high as the tallest figure, at the middle and to either side as the camera sees it, for a figure
+// of which only the head shows above one in front.
+constexpr float columnHeight = 3.6f, columnStep = 0.3f, columnSide = 0.35f; // metres
+
+std::vector<vec3> spotsInWorld(const Camera& camera) {
+    std::vector<vec3> spots(std::begin(worldSpots), std::end(worldSpots));
+    const vec3 across = glm::normalize(camera.object().right() * vec3(1, 0, 1)) * columnSide;
+    for (float height = columnStep; height < columnHeight + columnStep / 2; height += columnStep)
+        for (const float side : {0.f, -1.f, 1.f}) spots.push_back(vec3(0, height, 0) + across * side);
+    return spots;
+}
 
 struct Sighting {
     Ref<SceneObject> object;
@@ -132,15 +144,22 @@ std::vector<Ref<SceneObject>> findOnCanvases(const std::string& name) {
     return ranked.empty() ? std::vector<Ref<SceneObject>>() : ranked.begin()->second;
 }
 
+// Whether a tap there reaches what stands at the object, its own body or its piece's.
+bool showsIn(const SceneObject& object, vec2 pixel) {
+    const Ref<SceneObject> hit = Interface::objectAt(pixel);
+    return hit && glm::length((hit->position() - object.position()) * vec3(1, 0, 1)) < sameSpot;
+}
+
 vec2 reachInWorld(const SceneObject& object, const std::string& name) {
     const Ref<Camera> camera = Camera::topmost();
     if (!camera) throw GameError(fmt::format("no camera shows \"{}\"", name));
+    // The figures as the player sees them, though no frame may have been drawn since they moved.
+    chooseLevelsShown(glm::ivec2(screenSize()));
     std::optional<vec2> firstInView;
-    for (const vec3& spot : worldSpots) {
+    for (const vec3& spot : spotsInWorld(*camera)) {
         const vec3 pixel = camera->worldToScreen(object.position() + spot);
         if (pixel.z <= 0 || !Area{{}, screenSize()}.contains(pixel) || interfaceAt(pixel)) continue;
-        const Ref<SceneObject> hit = Interface::objectAt(pixel);
-        if (hit && glm::length((hit->position() - object.position()) * vec3(1, 0, 1)) < sameSpot) return pixel;
+        if (showsIn(object, pixel)) return pixel;
         if (spot == vec3(0)) firstInView = pixel;
     }
     if (!firstInView) throw GameError(fmt::format("\"{}\" is out of view or under the interface", name));
@@ -211,6 +230,13 @@ vec2 Target::reach() const {
     }
     throw GameError(hit ? fmt::format("\"{}\" is covered by {}", name, hit->path())
                         : fmt::format("\"{}\" is out of reach", name));
+}
+
+bool Target::showsAt(vec2 point) const {
+    // What of the interface came up over it is told by the press.
+    if (!object || object->get<Rect>() || interfaceAt(point)) return true;
+    chooseLevelsShown(glm::ivec2(screenSize()));
+    return showsIn(*object, point);
 }
 
 bool Target::takes(const Ref<SceneObject>& hit) const {

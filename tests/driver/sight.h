@@ -21,6 +21,9 @@ struct Target {
 
     // Where a pointer reaches it. Throws GameError when it is covered or off the screen.
     vec2 reach() const;
+    // For an object in the world, whether a tap at that point reaches it, as the figures stand now, unless the
+    // interface covers it.
+    bool showsAt(vec2 point) const;
     // Whether a press over `hit` reached it: not so when something came up over it after the look.
     bool takes(const Ref<SceneObject>& hit) const;
     // Whether it is a control that cannot be used now.

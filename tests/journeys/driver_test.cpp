@@ -4,6 +4,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_view.h"
 #include "scenes/kit/panel.h"
 
 #include <gmock/gmock.h>
@@ -74,6 +75,78 @@ TEST_F(Driver, TapsAnObjectInTheWorldUnlessTheInterfaceIsInTheWay) {
     SceneObject::create("Ambush")->add<Ambush>()->cover = cover;
     expectRefusal(game, "tap e2", "was covered by Canvas/Dim as it was pressed");
     EXPECT_EQ(square->taps, 1);
+}
+
+// An upright rectangle facing -z, from (left, bottom) to (right, top), at that depth.
+SharedMesh upright(float left, float bottom, float right, float top, float depth) {
+    MeshPart part;
+    for (const vec2& corner : {vec2(left, bottom), vec2(right, bottom), vec2(right, top), vec2(left, top)})
+        part.vertices.push_back({.position = {corner, depth}, .normal = -axis::forward});
+    part.indices = {0, 1, 2, 0, 2, 3};
+    return std::make_shared<Mesh>(std::vector{part}, std::vector{mat4(1)});
+}
+
+// A square of the board whose body is what its mesh draws, as a piece's is.
+Ref<Square> figureOn(const std::string& name, vec3 position, std::vector<SharedMesh> levels) {
+    const Ref<SceneObject> object = SceneObject::create(name);
+    object->setPosition(position);
+    const Ref<Collider> body = object->add<Collider>(ColliderShape::sphere(0.05f), true);
+    body->drawing = object->addChild("Figure");
+    body->drawing->add<MeshView>()->levels = std::move(levels);
+    return object->add<Square>();
+}
+
+TEST_F(Driver, TapsWhatShowsOfAFigureAsTheNextFrameWouldDrawIt) {
+    Ref<Square> tall, front, screen;
+    Ref<MeshView> screenView;
+    Game& game = start([&] {
+        const auto eye = SceneObject::create("Camera");
+        eye->add<Camera>();
+        eye->setPosition({0, 1, -6});
+        eye->lookAt({0, 1, 0});
+        // Only the head of the tall one shows above the one in front of it.
+        tall = figureOn("h7", {0, 0, 1.6f}, {upright(-0.5f, 0, 0.5f, 3, 0)});
+        front = figureOn("h6", {0, 0, 0}, {upright(-0.8f, 0, 0.8f, 2, 0)});
+    });
+    game.tap("h7");
+    EXPECT_EQ(tall->taps, 1);
+    EXPECT_EQ(front->taps, 0) << "the tap went to the figure in front";
+
+    // Far off, the one in front was last drawn in a coarse level that hid the other; near, the next frame draws it
+    // narrow and off to the side.
+    front->object().setActive(false);
+    screen = figureOn("g6", {0, 0, 0}, {upright(1.2f, 0, 1.4f, 2.5f, 0), upright(-1.5f, 0, 1.5f, 3.5f, 0)});
+    screenView = screen->object().getInTree<MeshView>();
+    screenView->levelShown = 1;
+    game.tap("h7");
+    EXPECT_EQ(tall->taps, 2);
+    EXPECT_EQ(screen->taps, 0) << "the tap went to the level of detail that no frame would show";
+    EXPECT_EQ(screenView->levelShown, 0u);
+}
+
+// Steps in front of the point that the pointer moves to, as a figure in front may sway into a gap.
+struct Sway : Component {
+    vec3 to;
+    void onFrame() override {
+        if (Input::pointer().movement != vec2(0)) object().setPosition(to);
+    }
+};
+
+TEST_F(Driver, AimsAgainWhenAFigureSwaysOverThePointAsThePointerArrives) {
+    Ref<Square> target, swaying;
+    Game& game = start([&] {
+        const auto eye = SceneObject::create("Camera");
+        eye->add<Camera>();
+        eye->setPosition({0, 1, -6});
+        eye->lookAt({0, 1, 0});
+        target = figureOn("e4", {0, 0, 1.6f}, {upright(-0.5f, 0, 0.5f, 3, 0)});
+        // Off to the side at first; then in front of the target's lower half.
+        swaying = figureOn("e3", {5, 0, 0}, {upright(-0.8f, 0, 0.8f, 1.2f, 0)});
+        swaying->object().add<Sway>()->to = {0, 0, 0};
+    });
+    game.tap("e4");
+    EXPECT_EQ(target->taps, 1);
+    EXPECT_EQ(swaying->taps, 0) << "the tap went to the figure that stepped in front";
 }
 
 TEST_F(Driver, CountsTheColoursOfAFrame) {

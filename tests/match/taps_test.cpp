@@ -1,6 +1,7 @@
 // Taps on the board in the first view go to what the player sees under the finger: any pixel where a figure is drawn
-// in front takes that figure, and once a piece is selected, its own side's figures never catch a tap meant for a lit
-// square behind them. The pixels of a figure are found in rendered frames, as those that change when it is hidden.
+// in front takes that figure, also once a piece is selected and the figure stands in front of a lit square, and a lit
+// square's blossom, drawn over the figures, takes the tap wherever it shows. The pixels of a figure or a blossom are
+// found in rendered frames, as those that change when it is hidden.
 #include "chess/board.h"
 #include "driver/battle.h"
 #include "driver/journey.h"
@@ -15,6 +16,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_view.h"
 #include "platform/render/sky.h"
+#include "platform/render/sprite_view.h"
 #include "platform/ui/interface.h"
 
 #include <fmt/format.h>
@@ -87,13 +89,17 @@ protected:
     static void showWhole(LocalGame& game) { game.drawFrame(); }
 
     static Drawn drawnOf(LocalGame& game, const figureMover& figure) {
-        const Texture whole = game.drawFrame();
-        std::vector<Ref<MeshView>> hidden;
+        std::vector<Ref<Component>> views;
         for (const Ref<MeshView>& view : figure.object().getAllInTree<MeshView>())
-            if (view->enabled()) hidden.push_back(view);
-        for (const Ref<MeshView>& view : hidden) view->setEnabled(false);
+            if (view->enabled()) views.push_back(view);
+        return drawnOf(game, views);
+    }
+
+    static Drawn drawnOf(LocalGame& game, const std::vector<Ref<Component>>& hidden) {
+        const Texture whole = game.drawFrame();
+        for (const Ref<Component>& view : hidden) view->setEnabled(false);
         const Texture without = game.drawFrame();
-        for (const Ref<MeshView>& view : hidden) view->setEnabled(true);
+        for (const Ref<Component>& view : hidden) view->setEnabled(true);
 
         Drawn drawn{std::vector<bool>(whole.pixels.size() / 4), {}};
         for (std::size_t at = 0; at < drawn.changed.size(); ++at) {
@@ -119,6 +125,26 @@ protected:
             if (deep) drawn.deepInside.push_back(pixel);
         }
         return drawn;
+    }
+
+    static std::vector<Ref<Component>> blossomsShown() {
+        std::vector<Ref<Component>> blossoms;
+        for (const Ref<cgSquareScript>& square : matchBoard().getSquares())
+            if (square->beacon && square->beacon->enabled()) blossoms.push_back(square->beacon);
+        return blossoms;
+    }
+
+    // Every figure, by its square, with where it shows while the blossoms are hidden: also the pixels beneath them.
+    static std::map<std::string, Drawn> figuresUnderBlossoms(LocalGame& game) {
+        const std::vector<Ref<Component>> blossoms = blossomsShown();
+        for (const Ref<Component>& blossom : blossoms) blossom->setEnabled(false);
+        std::map<std::string, Drawn> figures;
+        for (const Ref<cgSquareScript>& square : matchBoard().getSquares())
+            if (const Ref<figureMover> figure = square->holder()->figure)
+                figures[square->uniqueName] = drawnOf(game, *figure);
+        for (const Ref<Component>& blossom : blossoms) blossom->setEnabled(true);
+        showWhole(game);
+        return figures;
     }
 
     // Every figure on the board, each tried at pixels spread over the inside of its own: the piece found there is its,
@@ -166,6 +192,59 @@ protected:
             << "a tap at " << middle.text() << " on the figure of " << squareName << " selected "
             << (selected ? selected->square->uniqueName : "nothing");
     }
+
+    // With the piece on `selected` selected, a real tap on a pixel well inside another figure of the mover's, where it
+    // stands in front of a lit square and no blossom shows, selects that figure and moves nothing.
+    static void expectATapOnAnOwnFigureInFrontOfALitSquareSelectsIt(LocalGame& game, const std::string& selected) {
+        const std::size_t made = matchBoard().GetMoves().size();
+        const bool white = matchBoard()._getPieceOn(selected)->white();
+        const Drawn blossoms = drawnOf(game, blossomsShown());
+        std::vector<std::pair<Pixel, std::string>> inFront; // with the square of the figure drawn there
+        for (const auto& [square, drawn] : figuresUnderBlossoms(game)) {
+            if (square == selected || matchBoard()._getPieceOn(square)->white() != white) continue;
+            for (const Pixel& pixel : drawn.deepInside) {
+                const auto [under, fromMiddle] = boardUnder(pixel);
+                const bool lit = under->mark() == Mark::Target || under->mark() == Mark::Capture;
+                const bool blossomThere =
+                    blossoms.changed[static_cast<std::size_t>(pixel.y) * screenSize().x + pixel.x];
+                if (lit && fromMiddle < 0.5f && under->uniqueName != square && !blossomThere)
+                    inFront.emplace_back(pixel, square);
+            }
+        }
+        ASSERT_FALSE(inFront.empty()) << "no figure of the mover's is drawn in front of a lit square";
+        const auto [inFrontOfLit, tapped] = inFront[inFront.size() / 2];
+        game.tap(inFrontOfLit.text());
+        EXPECT_EQ(matchBoard().GetMoves().size(), made)
+            << "a tap at " << inFrontOfLit.text() << " on the figure of " << tapped << " moved the one on " << selected;
+        const Piece now = matchBoard().selectedPiece();
+        EXPECT_TRUE(now && now->square->uniqueName == tapped)
+            << "a tap at " << inFrontOfLit.text() << " on the figure of " << tapped << " selected "
+            << (now ? now->square->uniqueName : "nothing");
+    }
+
+    // With the piece on `selected` selected, a real tap on a blossom, where it is drawn over a figure, carries the
+    // piece to the blossom's square.
+    static void expectATapOnABlossomOverAFigureMoves(LocalGame& game, const std::string& selected) {
+        const std::size_t made = matchBoard().GetMoves().size();
+        const PieceCode code = matchBoard()._getPieceOn(selected)->code();
+        const Drawn blossoms = drawnOf(game, blossomsShown());
+        const std::map<std::string, Drawn> beneath = figuresUnderBlossoms(game);
+        std::vector<Pixel> overFigures;
+        for (const Pixel& pixel : blossoms.deepInside) {
+            const std::size_t at = static_cast<std::size_t>(pixel.y) * screenSize().x + pixel.x;
+            if (std::ranges::any_of(beneath, [&](const auto& figure) { return figure.second.changed[at]; }))
+                overFigures.push_back(pixel);
+        }
+        ASSERT_FALSE(overFigures.empty()) << "no blossom is drawn over a figure";
+        const Pixel onBlossom = overFigures[overFigures.size() / 2];
+        const std::string target = boardUnder(onBlossom).first->uniqueName;
+        game.tap(onBlossom.text());
+        waitForTurn(game);
+        ASSERT_EQ(matchBoard().GetMoves().size(), made + 1)
+            << "a tap at " << onBlossom.text() << " on the blossom of " << target << " made no move";
+        EXPECT_EQ(matchBoard()._getPieceOn(target)->code(), code);
+        EXPECT_EQ(figuresAstray(), "");
+    }
 };
 
 struct View {
@@ -176,7 +255,7 @@ struct View {
 
 class FirstView : public Taps, public testing::WithParamInterface<View> {};
 
-TEST_P(FirstView, ATapOnAnyPixelOfAFigureTakesThatFigure) {
+TEST_P(FirstView, ATapOnAnyPixelOfAFigureTakesThatFigureAndOnABlossomItsSquare) {
     LocalGame& game = begin(GetParam().place, GetParam().fromWhite);
     expectEveryFigureTakesItsPixels(game);
 
@@ -192,6 +271,14 @@ TEST_P(FirstView, ATapOnAnyPixelOfAFigureTakesThatFigure) {
             expectATapSelects(game, name);
         }
     }
+
+    // The near knight's targets lie behind its own pawns, and their blossoms are drawn over them.
+    if (!fromWhite) playMoves(game, "a2a3");
+    const std::string knight = fromWhite ? "g1" : "g8";
+    game.tap(knight);
+    expectATapOnAnOwnFigureInFrontOfALitSquareSelectsIt(game, knight);
+    game.tap(knight);
+    expectATapOnABlossomOverAFigureMoves(game, knight);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachPlaceFromEachSide, FirstView,
@@ -232,7 +319,7 @@ struct Cover {
 
 class HiddenTarget : public Taps, public testing::WithParamInterface<Cover> {};
 
-TEST_P(HiddenTarget, ALitSquareHalfHiddenByTheMoversOwnFiguresTakesTheTapButOneHiddenByTheEnemyDoesNot) {
+TEST_P(HiddenTarget, AFigureInFrontOfALitSquareTakesTheTapAndABlossomTakesItWhereverItShows) {
     const Cover& cover = GetParam();
     LocalGame& game = begin(SceneName::GameBeach, cover.fromWhite);
     playMoves(game, cover.moves);
@@ -260,16 +347,9 @@ TEST_P(HiddenTarget, ALitSquareHalfHiddenByTheMoversOwnFiguresTakesTheTapButOneH
     EXPECT_EQ(matchBoard().GetMoves().size(), made);
     EXPECT_EQ(matchBoard().selectedPiece(), matchBoard()._getPieceOn(cover.knight));
 
-    const auto ownInFront = litSquaresCoveredBy(white, 0);
-    ASSERT_FALSE(ownInFront.empty()) << "no lit square hides behind a figure of the mover's";
-    const auto [hiddenByOwn, behindOwn] = ownInFront.back();
-    const std::string target = behindOwn->uniqueName;
-    game.tap(hiddenByOwn.text());
-    waitForTurn(game);
-    ASSERT_EQ(matchBoard().GetMoves().size(), made + 1)
-        << "a tap at " << hiddenByOwn.text() << " on the mover's figure in front of " << target << " made no move";
-    EXPECT_EQ(matchBoard()._getPieceOn(target)->code(), white ? chess::knight : -chess::knight);
-    EXPECT_EQ(figuresAstray(), "");
+    expectATapOnAnOwnFigureInFrontOfALitSquareSelectsIt(game, cover.knight);
+    game.tap(cover.knight);
+    expectATapOnABlossomOverAFigureMoves(game, cover.knight);
 }
 
 // From white's side the black knight on d4 stands in front of d5, one of the squares of the knight on c3; from
@@ -278,6 +358,37 @@ INSTANTIATE_TEST_SUITE_P(EachSide, HiddenTarget,
                          testing::Values(Cover{"FromWhite", true, "b1c3 b8c6 a2a3 c6d4", "c3", "d5"},
                                          Cover{"FromBlack", false, "b1c3 b8c6 c3d5 a7a6 a2a3", "c6", "d4"}),
                          [](const testing::TestParamInfo<Cover>& info) { return std::string(info.param.name); });
+
+// The king is carried onto its rook by a tap on the blossom drawn over the rook; a tap on the rook's body elsewhere
+// selects the rook, as a tap on any other figure of one's own would.
+TEST_F(Taps, TheKingCastlesByTheBlossomOnItsRookWhileATapOnTheRookSelectsIt) {
+    LocalGame& game = begin(SceneName::GameBeach);
+    playMoves(game, "e2e4 e7e5 g1f3 b8c6 f1c4 g8f6");
+    game.tap("e1");
+    ASSERT_EQ(matchBoard()._getSquare("h1")->mark(), Mark::Target);
+
+    const Drawn blossoms = drawnOf(game, blossomsShown());
+    const Drawn rook = figuresUnderBlossoms(game).at("h1");
+    std::vector<Pixel> ofRook;
+    for (const Pixel& pixel : rook.deepInside)
+        if (!blossoms.changed[static_cast<std::size_t>(pixel.y) * screenSize().x + pixel.x]) ofRook.push_back(pixel);
+    ASSERT_FALSE(ofRook.empty());
+    game.tap(ofRook[ofRook.size() / 2].text());
+    EXPECT_TRUE(matchBoard().GetMoves().size() == 6 && matchBoard().selectedPiece() == matchBoard()._getPieceOn("h1"))
+        << "a tap on the rook's body at " << ofRook[ofRook.size() / 2].text() << " did not select it";
+
+    game.tap("e1");
+    const Drawn blossom = drawnOf(game, blossomsShown());
+    std::vector<Pixel> onRook;
+    for (const Pixel& pixel : blossom.deepInside)
+        if (boardUnder(pixel).first->uniqueName == "h1") onRook.push_back(pixel);
+    ASSERT_FALSE(onRook.empty());
+    game.tap(onRook[onRook.size() / 2].text());
+    waitForTurn(game);
+    ASSERT_EQ(matchBoard().GetMoves().size(), 7u);
+    EXPECT_TRUE(dynamic_cast<const cgCastlingMove*>(matchBoard().GetMoves().back().get()));
+    EXPECT_EQ(figuresAstray(), "");
+}
 
 } // namespace
 } // namespace kestrava

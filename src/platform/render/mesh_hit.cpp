@@ -1,7 +1,10 @@
 #include "platform/render/mesh_hit.h"
 
 #include "platform/core/scene_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/mesh_view.h"
+#include "platform/render/sprite_view.h"
 
 #include <glm/geometric.hpp>
 
@@ -129,6 +132,40 @@ std::optional<float> rayMeetsDrawing(const Ray& ray, const SceneObject& root, fl
         if (const auto hit = rayMeetsMesh(ray, *view, reach, margin)) nearest = reach = *hit;
     }
     return nearest;
+}
+
+std::optional<float> rayMeetsSprite(const Ray& ray, const SpriteView& view, float reach, float leastOpacity) {
+    const Texture* picture = view.sprite.get();
+    if (!picture || picture->pixels.size() < std::size_t{4} * picture->width * picture->height) return std::nullopt;
+    const mat4& toWorld = view.object().worldMatrix();
+    const vec3 centre = toWorld[3], right = vec3(toWorld[0]) * view.size.x / 2.f,
+               up = vec3(toWorld[1]) * view.size.y / 2.f;
+    const vec3 normal = glm::cross(right, up);
+    const float facing = glm::dot(ray.direction, normal);
+    if (std::abs(facing) < 1e-12f) return std::nullopt;
+    const float distance = glm::dot(centre - ray.origin, normal) / facing;
+    if (distance <= 0 || distance > reach) return std::nullopt;
+
+    // From -1 to 1 across and up the sprite; its picture's top row is at the top.
+    const vec3 offset = ray.at(distance) - centre;
+    const vec2 place{glm::dot(offset, right) / glm::dot(right, right), glm::dot(offset, up) / glm::dot(up, up)};
+    if (std::abs(place.x) > 1 || std::abs(place.y) > 1) return std::nullopt;
+    const int column = std::min(static_cast<int>((place.x + 1) / 2 * picture->width), picture->width - 1);
+    const int row = std::min(static_cast<int>((1 - place.y) / 2 * picture->height), picture->height - 1);
+    const std::size_t at = std::size_t{4} * (static_cast<std::size_t>(row) * picture->width + column) + 3;
+    const float opacity = picture->pixels[at] / 255.f * view.color.a;
+    return opacity >= leastOpacity ? std::optional(distance) : std::nullopt;
+}
+
+void chooseLevelsShown(glm::ivec2 screen) {
+    // In the order of drawing: the cameras that fill pictures, then those of the screen, each by its order.
+    std::vector<Camera*> cameras = Camera::allRunning();
+    std::ranges::stable_sort(cameras, {},
+                             [](const Camera* camera) { return std::pair(!camera->target, camera->order); });
+    for (const Camera* camera : cameras) {
+        const glm::ivec2 size = camera->target ? glm::ivec2(camera->target->width, camera->target->height) : screen;
+        if (size.x > 0 && size.y > 0) gatherDrawList(*camera, size);
+    }
 }
 
 } // namespace kestrava

@@ -1,7 +1,10 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/simulation.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_hit.h"
 #include "platform/render/mesh_view.h"
+#include "platform/render/sprite_view.h"
 #include "support/scene_test.h"
 
 namespace kestrava {
@@ -82,6 +85,43 @@ TEST_F(PhysicsTest, AColliderOnADrawingMeetsRaysWhereItsMeshesArePosedAndShown) 
 
     figure->setActive(false);
     EXPECT_EQ(castRay(from(2, 3.5f))->collider, wall) << "a hidden figure";
+}
+
+// Where no frame is drawn, the levels that a ray meets are chosen as the next frame would: the coarser far away.
+TEST_F(PhysicsTest, LevelsOfDetailAreChosenForRaysAsTheNextFrameWouldShowThem) {
+    const Ref<MeshView> view = make<MeshView>("Figure", squareAt(-0.5f, 0));
+    view->levels.push_back(squareAt(-0.5f, 0));
+    const Ref<Camera> camera = make<Camera>("Camera");
+    step();
+    for (const auto& [distance, level] : {std::pair{40.f, 1u}, {1.5f, 0u}}) {
+        camera->object().setPosition({0, 0.5f, -distance});
+        chooseLevelsShown({1280, 720});
+        EXPECT_EQ(view->levelShown, level) << distance << " metres away";
+    }
+    camera->object().setPosition({0, 0.5f, 5}); // with the square behind it
+    view->levelShown = 1;
+    chooseLevelsShown({1280, 720});
+    EXPECT_EQ(view->levelShown, 1u) << "what no camera sees keeps its level";
+}
+
+// A sprite meets a ray where its picture shows, its top row at the top: here only the top left quarter, wholly, and
+// the top right one half.
+TEST_F(PhysicsTest, ASpriteMeetsARayWhereItsPictureShowsEnough) {
+    Texture picture{.name = "Quarters", .width = 2, .height = 2};
+    picture.pixels = {255, 255, 255, 255, 255, 255, 255, 128, 255, 255, 255, 0, 255, 255, 255, 0};
+    const Ref<SpriteView> sprite =
+        make<SpriteView>("Mark", std::make_shared<const Texture>(std::move(picture)), vec2(2));
+    sprite->object().setPosition({0, 0, 1});
+    const auto from = [](float x, float y) { return Ray{{x, y, -9}, axis::forward}; };
+
+    EXPECT_NEAR(rayMeetsSprite(from(-0.5f, 0.5f), *sprite, 100).value_or(0), 10, 1e-4f);
+    EXPECT_TRUE(rayMeetsSprite(from(0.5f, 0.5f), *sprite, 100));
+    EXPECT_FALSE(rayMeetsSprite(from(0.5f, 0.5f), *sprite, 100, 0.6f));
+    EXPECT_FALSE(rayMeetsSprite(from(-0.5f, -0.5f), *sprite, 100)) << "the bottom row";
+    EXPECT_FALSE(rayMeetsSprite(from(-1.5f, 0.5f), *sprite, 100)) << "beside it";
+    EXPECT_FALSE(rayMeetsSprite(from(-0.5f, 0.5f), *sprite, 9)) << "beyond the reach";
+    sprite->color.a = 0.9f;
+    EXPECT_FALSE(rayMeetsSprite(from(0.5f, 0.5f), *sprite, 100)) << "its colour fades it";
 }
 
 TEST_F(PhysicsTest, AJointedChainFallsHoldsTogetherAndComesToRestOnTheGround) {
