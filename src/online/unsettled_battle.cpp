@@ -89,6 +89,15 @@ void BattleSettler::onEnable() {
     client().rejoinSeat(battle->room, battle->secret, battle->actor);
 }
 
+void BattleSettler::onDisable() {
+    if (battle) {
+        Log::debug("Left before the room told the battle's result: it is settled at the next launch");
+        battle.reset();
+        client().disconnect();
+    }
+    RoomListener::onDisable();
+}
+
 void BattleSettler::onFrame() {
     if (!battle) return;
     if (client().state() != RoomClient::State::InRoom) {

@@ -39,6 +39,9 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void onEnable() override;
+    // A player who goes on to a battle before the room has told its result learns it at the next launch: the line is
+    // hung up, so that the search of the battle starts afresh, and the seat stays kept.
+    void onDisable() override;
     void onFrame() override;
     void onRoomJoined() override;
     void onRejoinRefused(wire::Refusal reason) override;

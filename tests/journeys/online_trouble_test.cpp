@@ -1,5 +1,6 @@
 // Online battles over lines that break, against a server that dies, and against a peer that cheats.
 #include "chess/board.h"
+#include "match/battle_judge.h"
 #include "match/chess_board_script.h"
 #include "match/global_events.h"
 #include "match/modes_controller.h"
@@ -456,7 +457,11 @@ TEST_F(OnlineTrouble, AnOfferRefusedIsMadeAgainOnlyAfterItsMakerHasMoved) {
     std::vector<std::string> heard;
     const auto until = [&](const std::function<bool()>& condition) {
         untilRogue(rogue, [&] {
-            while (rogue.nextCall()) heard.push_back(rogue.takeCall().name);
+            while (rogue.nextCall()) {
+                // The calls that carry time come and go as the clocks need them.
+                std::string name = rogue.takeCall().name;
+                if (name != turnBeginsCall && name != claimTimeCall) heard.push_back(std::move(name));
+            }
             return condition();
         });
     };
