@@ -265,6 +265,12 @@ bool cgChessBoardScript::offerBarred(bool ours) const {
     return open || movesMadeBy(ours) <= (ours ? remote.ourMovesAtRefusal : remote.theirMovesAtRefusal);
 }
 
+const char* cgChessBoardScript::whyNoDrawOffer() const {
+    if (!online() || _gameEnded || !offerBarred(true)) return nullptr;
+    return remote.offerSent ? "Your offer of a draw waits for your opponent's answer."
+                            : "You may offer a draw again after your next move.";
+}
+
 void cgChessBoardScript::sendStart() {
     if (remoteCallView)
         remoteCallView->send("start", Audience::All, Keeping::Kept, wire::None{},

@@ -143,6 +143,9 @@ public:
     void listenForRemoteCalls();
     void sendStart();
     void Multiplayer_OfferDraw();
+    // Why this player may not offer a draw now (an offer of theirs waits for its answer, or one was refused since
+    // their last move), or null when they may.
+    const char* whyNoDrawOffer() const;
     void Multiplayer_OfferDrawShowScreen();
     void Multiplayer_OfferDrawRefused();
     void Multiplayer_OpenVictoryScreen();

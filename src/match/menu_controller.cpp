@@ -1,5 +1,6 @@
 #include "match/menu_controller.h"
 
+#include "backend/error_controller_ui.h"
 #include "match/chess_board_script.h"
 #include "match/game_manager.h"
 #include "match/modes_controller.h"
@@ -72,6 +73,8 @@ void MenuController::Back() {
 
 void MenuController::OfferDraw() {
     if (cgChessBoard->online()) {
+        // An offer that would be dropped is not made, and the player is told why.
+        if (const char* why = cgChessBoard->whyNoDrawOffer()) showToast(why, ErrorColor::None);
         cgChessBoard->Multiplayer_OfferDraw();
         return Back();
     }

@@ -1,4 +1,5 @@
 // Online battles over lines that break, against a server that dies, and against a peer that cheats.
+#include "backend/error_controller_ui.h"
 #include "chess/board.h"
 #include "match/battle_judge.h"
 #include "match/chess_board_script.h"
@@ -26,6 +27,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class OnlineTrouble : public OnlineJourney {
 protected:
@@ -466,6 +468,9 @@ TEST_F(OnlineTrouble, AnOfferRefusedIsMadeAgainOnlyAfterItsMakerHasMoved) {
         });
     };
     const auto offers = [&] { return std::ranges::count(heard, "RPC_OfferDraw"); };
+    // An offer that would be dropped is not made, and Kenji is told why.
+    const auto told = std::make_shared<std::vector<std::string>>();
+    ErrorControllerUI::Instance()->asked.add([told](const std::string& text, ErrorColor) { told->push_back(text); });
     const auto offer = [&] {
         kenji->tap("Menu");
         kenji->tap("Offer draw");
@@ -476,10 +481,12 @@ TEST_F(OnlineTrouble, AnOfferRefusedIsMadeAgainOnlyAfterItsMakerHasMoved) {
     offer();
     until([&] { return offers() == 1; });
     offer(); // still open
+    EXPECT_THAT(*told, ElementsAre("Your offer of a draw waits for your opponent's answer."));
     rogue.sendCall("RPC_OpenOfferDrawRefused", {}, true);
     until([&] { return kenji->sees("Your opponent fights on"); });
     kenji->tap("Back to battle");
     offer();
+    EXPECT_THAT(*told, ElementsAre(HasSubstr("waits"), "You may offer a draw again after your next move."));
     kenji->tap("e7");
     kenji->tap("e5");
     until([&] { return kenji->sees("Opponent's move"); });

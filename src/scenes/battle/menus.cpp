@@ -146,9 +146,12 @@ void addPauseMenu(const Battle& battle) {
         .onClick(menu, &MenuController::OfferDraw);
     askFirst("Concede", "concede", "Lay down your arms? It counts as a defeat.", "Yield")
         .onClick(menu, &MenuController::OpenDefeatScreenByConcede);
-    askFirst("Restart", "restart", "Abandon this battle and begin another?", "Begin again")
+    // Online, leaving a battle once a move is made loses it (docs/online.md).
+    askFirst("Restart", "restart", "Abandon this battle and begin another? Online, it counts as a defeat.",
+             "Begin again")
         .onClick(menu, &MenuController::RestartScene);
-    leadsToMainMenu(askFirst("Exit", "exit", "Abandon this battle and return to the main menu?", "Leave"));
+    leadsToMainMenu(askFirst(
+        "Exit", "exit", "Abandon this battle and return to the main menu? Online, it counts as a defeat.", "Leave"));
     if (developerMode()) popup.button("Plain board").onClick(menu, [menu] { menu->OpenChessScene(plainBoardScene); });
 }
 
