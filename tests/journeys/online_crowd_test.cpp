@@ -87,8 +87,7 @@ TEST_F(OnlineCrowd, ARoomWhoseCreatorsGameHasDiedIsNotJoined) {
     EXPECT_TRUE(kenji->sees("Searching…"));
 
     restartAiko();
-    openBattle(*aiko, "Beach");
-    search(*aiko, "Bullet 5");
+    aikoSetsOutAgain("Beach", "Bullet 5");
     meet();
     waitForBoth("Your move", "Opponent's move");
 }

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -59,6 +60,25 @@ protected:
     Game& restartAiko() {
         aikos.reset();
         return *(aiko = &aikos.emplace(aikosOptions));
+    }
+
+    // Aiko, whose game has started again, sets out for a battle while Kenji's game runs on, as a real device's would:
+    // a game that is not stepped says nothing to the server, which then counts its line as lost.
+    void aikoSetsOutAgain(const std::string& place, const std::string& clock) {
+        const auto aikoSees = [&](const std::vector<std::string>& words) {
+            waitUntil(
+                {kenji, aiko},
+                [&] { return std::ranges::any_of(words, [&](const std::string& each) { return aiko->sees(each); }); },
+                patience);
+        };
+        aikoSees({"Battle"});
+        for (const std::string& target :
+             {std::string("Battle"), std::string("Online"), place, std::string("To battle")})
+            aiko->tap(target);
+        aikoSees({"Prepare for battle"});
+        aiko->tap("Opening/" + clock);
+        aiko->tap("Opening/Battle");
+        aikoSees({"Looking for an opponent", "Your move", "Opponent's move"});
     }
 
     // Aiko closes her game, and starts it again on the same profile.
