@@ -73,11 +73,9 @@ void MenuController::askAboutLeaving() {
     const bool unfought = cgChessBoard && cgChessBoard->online() && cgChessBoard->GetMoves().empty();
     const auto ask = [&](const Ref<Text>& question, const char* leaving) {
         if (!question) return;
-        question->text =
-            fmt::format("{} {}", leaving,
-                        unfought ? "Nobody has moved yet: online, it calls the battle off, and it counts for "
-                                   "neither of you."
-                                 : "Online, it counts as a defeat.");
+        question->text = fmt::format("{} {}", leaving,
+                                     unfought ? "Nobody has moved yet: it is called off and counts for neither of you."
+                                              : "Online, it counts as a defeat.");
     };
     ask(restartQuestion, "Abandon this battle and begin another?");
     ask(exitQuestion, "Abandon this battle and return to the main menu?");

@@ -226,7 +226,7 @@ TEST_F(OnlineTrouble, APlayerWhoLeavesBeforeTheFirstMoveIsToldItCallsTheBattleOf
     meetAtTheBeach();
     aiko->tap("Menu");
     aiko->tap("Exit");
-    EXPECT_TRUE(aiko->sees("it calls the battle off"));
+    EXPECT_TRUE(aiko->sees("Nobody has moved yet: it is called off"));
     EXPECT_FALSE(aiko->sees("counts as a defeat"));
     aiko->tap("Leave");
     kenji->waitFor("The battle is called off and counts for neither of you", patience);
