@@ -10,6 +10,8 @@
 #include "screens/character_panel.h"
 #include "shell/scene_changer.h"
 
+#include <fmt/format.h>
+
 namespace kestrava {
 
 using Sound = SoundManager::SoundsNames;
@@ -62,8 +64,21 @@ void MenuController::CloseCharacterScreen() {
 }
 
 void MenuController::OpenMenuArea() {
+    askAboutLeaving();
     GameManager::Pause = true;
     setActive(menuArea, true);
+}
+
+void MenuController::askAboutLeaving() {
+    const bool unfought = cgChessBoard && cgChessBoard->online() && cgChessBoard->GetMoves().empty();
+    const auto ask = [&](const Ref<Text>& question, const char* leaving) {
+        if (!question) return;
+        question->text = fmt::format("{} {}", leaving,
+                                     unfought ? "Nobody has moved yet: it is called off and counts for neither of you."
+                                              : "Online, it counts as a defeat.");
+    };
+    ask(restartQuestion, "Abandon this battle and begin another?");
+    ask(exitQuestion, "Abandon this battle and return to the main menu?");
 }
 
 void MenuController::Back() {

@@ -64,10 +64,14 @@ public:
     Ref<cgChessBoardScript> cgChessBoard;
     Ref<SceneObject> offerDrawPanel;
     Ref<SceneObject> offerDrawResultPanel;
+    // The questions before leaving the battle: online, before its first move, leaving calls it off rather than losing.
+    Ref<Text> restartQuestion;
+    Ref<Text> exitQuestion;
 
 private:
     void onFirstFrame() override;
     void showEnd(Ref<SceneObject> banner, Sprite back);
+    void askAboutLeaving();
 
     Ref<SceneObject> lastScreen;
 };

@@ -212,11 +212,26 @@ TEST_F(OnlineTrouble, APlayerWhoWalksAwayLosesAndTheOtherWins) {
     play({true, "e2", "e4"});
     aiko->tap("Menu");
     aiko->tap("Exit");
+    EXPECT_TRUE(aiko->sees("Online, it counts as a defeat."));
     aiko->tap("Leave");
     kenji->waitFor("Black left the battle", patience);
     expectTheClockStandsStill(*kenji);
     EXPECT_THAT(PlayerData::Account->History, ElementsAre(BattleResult::Win));
     EXPECT_EQ(aikosHistory(), "\"[1]\"");
+}
+
+// Before the first move nobody has fought: the player who leaves is told that it calls the battle off, not that it is
+// lost, and neither books a result.
+TEST_F(OnlineTrouble, APlayerWhoLeavesBeforeTheFirstMoveIsToldItCallsTheBattleOff) {
+    meetAtTheBeach();
+    aiko->tap("Menu");
+    aiko->tap("Exit");
+    EXPECT_TRUE(aiko->sees("Nobody has moved yet: it is called off"));
+    EXPECT_FALSE(aiko->sees("counts as a defeat"));
+    aiko->tap("Leave");
+    kenji->waitFor("The battle is called off and counts for neither of you", patience);
+    EXPECT_TRUE(PlayerData::Account->History.empty());
+    EXPECT_EQ(aikosHistory(), "\"[]\"");
 }
 
 // The notice of the leave went down with the line: the room's stream, read again as the line is back, tells it.

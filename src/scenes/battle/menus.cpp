@@ -126,10 +126,13 @@ void addPauseMenu(const Battle& battle) {
     popup.note("The clock keeps running.").named("Clock note").align(Anchor::center).oneLine();
     popup.button("Resume", Tone::Red).withIcon("play").shortcut(Key::Escape).onClick(menu, &MenuController::Back);
 
-    const auto askFirst = [&](const char* label, const char* icon, const char* question, const char* yes) {
+    const auto confirm = [&](const char* label, const char* icon, const char* question, const char* yes) {
         const Confirmation asking = area.confirmation(label, question, yes);
         popup.button(label).withIcon(icon).opens(asking.popup);
-        return asking.yes;
+        return asking;
+    };
+    const auto askFirst = [&](const char* label, const char* icon, const char* question, const char* yes) {
+        return confirm(label, icon, question, yes).yes;
     };
     // The options page of the main menu, in place of the menu while it is open; the match's interface follows it.
     const Panel options = area.screen("Options").hidden();
@@ -146,12 +149,14 @@ void addPauseMenu(const Battle& battle) {
         .onClick(menu, &MenuController::OfferDraw);
     askFirst("Concede", "concede", "Lay down your arms? It counts as a defeat.", "Yield")
         .onClick(menu, &MenuController::OpenDefeatScreenByConcede);
-    // Online, leaving a battle once a move is made loses it (docs/online.md).
-    askFirst("Restart", "restart", "Abandon this battle and begin another? Online, it counts as a defeat.",
-             "Begin again")
-        .onClick(menu, &MenuController::RestartScene);
-    leadsToMainMenu(askFirst(
-        "Exit", "exit", "Abandon this battle and return to the main menu? Online, it counts as a defeat.", "Leave"));
+    // Online, leaving a battle once a move is made loses it, and before that calls it off (docs/online.md): the
+    // questions are put as the menu opens.
+    const Confirmation restart = confirm("Restart", "restart", "Abandon this battle and begin another?", "Begin again");
+    restart.yes.onClick(menu, &MenuController::RestartScene);
+    menu->restartQuestion = restart.question;
+    const Confirmation exit = confirm("Exit", "exit", "Abandon this battle and return to the main menu?", "Leave");
+    leadsToMainMenu(exit.yes);
+    menu->exitQuestion = exit.question;
     if (developerMode()) popup.button("Plain board").onClick(menu, [menu] { menu->OpenChessScene(plainBoardScene); });
 }
 
