@@ -471,14 +471,13 @@ void NetworkManager::waitForOpponent() {
     // search again at once.
     const bool unfought = board->GetMoves().empty();
     const std::string text =
-        left <= 0  ? std::string("Your opponent has not come back. The battle is yours.")
-        : unfought ? fmt::format("Your opponent has lost the connection before the first move. Wait for them, or try "
-                                 "again with another opponent: leaving now counts for neither of you.\nThey lose the "
-                                 "battle in {}:{:02} unless they are back.",
-                                 left / 60, left % 60)
-                   : fmt::format("Your opponent has lost the connection. Waiting for them to return…\nThey lose the "
-                                 "battle in {}:{:02} unless they are back.",
-                                 left / 60, left % 60);
+        left <= 0 ? std::string("Your opponent has not come back. The battle is yours.")
+        : unfought
+            ? fmt::format("Your opponent's line is lost before the first move.\nThey lose in {}:{:02}; Try again "
+                          "calls the battle off.",
+                          left / 60, left % 60)
+            : fmt::format("Your opponent's line is lost.\nThey lose the battle in {}:{:02} unless they are back.",
+                          left / 60, left % 60);
     if (opponentAwayNotice && opponentAwayNotice->text != text) opponentAwayNotice->text = text;
     setActive(awayTryAgainButton, unfought && left > 0);
     setActive(opponentAwayBanner, true);

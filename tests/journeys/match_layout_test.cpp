@@ -3,11 +3,13 @@
 #include "driver/journey.h"
 #include "driver/sight.h"
 #include "match/square_script.h"
+#include "online/network_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/input/screen.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
 #include "scenes/battle/battle.h"
 
 #include <fmt/format.h>
@@ -154,6 +156,24 @@ TEST_F(MatchLayout, TheInterfaceCoversNoSquareInAnyViewOrWindowFromEitherSide) {
         game.tap("Next move");
         expectTheBoardClearEverywhere(game, fmt::format("{}, in the analysis", side));
     }
+}
+
+// The notice of an opponent whose line is lost lies over a match in which the player's own clock may run: it must leave
+// every square clear, with its longest text and its way out shown.
+TEST_F(MatchLayout, TheOpponentsAbsenceCoversNoSquareInAnyView) {
+    Game& game = start(openBattle());
+    beginBattle(game, "Two players");
+    waitForTurn(game);
+    // Offline, nothing else touches the notice.
+    const Ref<NetworkManager> network = findComponent<NetworkManager>();
+    network->setEnabled(false);
+    network->opponentAwayNotice->text =
+        "Your opponent's line is lost before the first move.\nThey lose in 0:59; Try again calls the battle off.";
+    network->awayTryAgainButton->setActive(true);
+    network->opponentAwayBanner->setActive(true);
+    game.wait(0.1f);
+    ASSERT_TRUE(game.sees("They lose in 0:59")) << game.see();
+    expectTheBoardClearEverywhere(game, "The opponent away");
 }
 
 // With neither the pictures nor the names shown, the players card and its fold button go; either brings them back. The

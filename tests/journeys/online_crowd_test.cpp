@@ -98,7 +98,7 @@ TEST_F(OnlineCrowd, AnOpponentLostBeforeTheFirstMoveNeedNotBeWaitedFor) {
     for (Game* game : {kenji, aiko}) openBattle(*game, "Beach");
     pairUp("Bullet 5");
     aikos->kill();
-    kenji->waitFor("Your opponent has lost the connection before the first move", patience);
+    kenji->waitFor("Your opponent's line is lost before the first move", patience);
     EXPECT_TRUE(kenji->sees("Try again"));
     kenji->tap("Try again");
     kenji->waitFor("Prepare for battle", patience);

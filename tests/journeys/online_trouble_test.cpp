@@ -659,7 +659,7 @@ TEST_F(OnlineTrouble, AnOpponentWhoStaysAwayForAMinuteLosesAndTheClocksRunMeanwh
     rogue.sendCall("RPC_makeSimpleMove", simpleMove(e2, e4), true);
     until([&] { return kenji->sees("Your move"); });
     rogue.leaveRoom(true);
-    until([&] { return kenji->sees("Your opponent has lost the connection"); });
+    until([&] { return kenji->sees("Your opponent's line is lost"); });
     EXPECT_TRUE(kenji->sees("They lose the battle in 0:5"));
     const Ref<ModesController> clock = board()->modesController;
     const double before = clock->timeLeft(false);
@@ -684,7 +684,7 @@ TEST_F(OnlineTrouble, AnOpponentWhoseLineIsLostOnMyTurnCostsMeNothing) {
     const Ref<ModesController> clock = board()->modesController;
     aikosLine.cut();
     waitUntil(
-        {kenji, aiko}, [&] { return kenji->sees("Your opponent has lost the connection"); }, patience);
+        {kenji, aiko}, [&] { return kenji->sees("Your opponent's line is lost"); }, patience);
     EXPECT_TRUE(kenji->sees("They lose the battle in"));
     EXPECT_TRUE(network->waitingForPlayer());
     const double left = clock->timeLeft(true);
@@ -694,7 +694,7 @@ TEST_F(OnlineTrouble, AnOpponentWhoseLineIsLostOnMyTurnCostsMeNothing) {
     aikosLine.restore();
     waitUntil(
         {kenji, aiko}, [&] { return !network->waitingForPlayer() && aiko->sees("Your move"); }, patience);
-    EXPECT_FALSE(kenji->sees("Your opponent has lost the connection"));
+    EXPECT_FALSE(kenji->sees("Your opponent's line is lost"));
     play({false, "e7", "e5"});
     EXPECT_FALSE(board()->gameEnded());
     EXPECT_TRUE(PlayerData::Account->History.empty());

@@ -48,17 +48,19 @@ void addLostLinePanel(const Battle& battle) {
                                      .onClick(network, &NetworkManager::SearchAgain);
     buttons.spacer();
 
-    // The opponent's absence covers nothing: the player's own clock may be running.
+    // The opponent's absence covers no square: the player's own clock may be running. It stands where the draw
+    // notices do, below the tools on the left, clear of the board in every view.
     const Panel banner = battle.canvas.column(0)
                              .named("Opponent away")
                              .background("card_ink")
-                             .at(Anchor::top, {0, -24})
-                             .width(900)
-                             .padding({24, 12, 24, 14})
+                             .at(Anchor::topLeft, {24, -336})
+                             .width(400)
+                             .fitHeight()
+                             .padding({20, 10, 20, 12})
                              .hidden();
     network->opponentAwayBanner = banner;
-    network->opponentAwayNotice = banner.text({}).align(Anchor::center);
-    const Panel choice = banner.row().padding({0, 12, 0, 0});
+    network->opponentAwayNotice = banner.note({}).align(Anchor::center);
+    const Panel choice = banner.row().padding({0, 8, 0, 0});
     choice.spacer();
     network->awayTryAgainButton = choice.button("Try again", Tone::Red)
                                       .withIcon("online")
