@@ -685,7 +685,9 @@ TEST_F(OnlineTrouble, AnOpponentWhoseLineIsLostOnMyTurnCostsMeNothing) {
     aikosLine.cut();
     waitUntil(
         {kenji, aiko}, [&] { return kenji->sees("Your opponent's line is lost"); }, patience);
-    EXPECT_TRUE(kenji->sees("They lose the battle in"));
+    // Nobody has moved yet: the notice also offers a way out that costs nothing.
+    EXPECT_TRUE(kenji->sees("They lose in"));
+    EXPECT_TRUE(kenji->sees("Try again"));
     EXPECT_TRUE(network->waitingForPlayer());
     const double left = clock->timeLeft(true);
     play({true, "e2", "e4"});
