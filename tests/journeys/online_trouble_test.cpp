@@ -474,11 +474,7 @@ TEST_F(OnlineTrouble, AnOfferRefusedIsMadeAgainOnlyAfterItsMakerHasMoved) {
     std::vector<std::string> heard;
     const auto until = [&](const std::function<bool()>& condition) {
         untilRogue(rogue, [&] {
-            while (rogue.nextCall()) {
-                // The calls that carry time come and go as the clocks need them.
-                std::string name = rogue.takeCall().name;
-                if (name != turnBeginsCall && name != claimTimeCall) heard.push_back(std::move(name));
-            }
+            listenTo(rogue, heard);
             return condition();
         });
     };

@@ -222,7 +222,6 @@ TEST_F(RoomServiceTest, ARoomWithCallsAndASeatKeptForAnAbsentPlayerIsHeldLonger)
 TEST_F(RoomServiceTest, EachStartOfTheServiceHasItsOwnBoot) {
     const ClientId here = arrive();
     RoomService other(transport());
-    service.connected(99, home);
     EXPECT_EQ(heard<Welcome>(here).at(0).boot.size(), 8u);
     other.connected(100, home);
     other.received(100, encodeRequest(Hello{.region = "eu"}));
